@@ -1,0 +1,47 @@
+// The kana dictionary: for each kana unit, the Hangul code that writes it at
+// the start of a name (initial) and inside a name (medial). Read from the
+// code page 932 text file sok.dll, one row per line: key, initial, medial.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "framework/list.h"
+
+namespace sorane {
+
+class KanaDictionary {
+ public:
+  static constexpr const char* kFileName = "sok.dll";
+
+  // Loads the rows of the file at `path`, appending to what is loaded. No
+  // file there (or a directory) leaves the dictionary as it is, silently; a
+  // file that cannot be opened raises FileOpenError. A line with fewer than
+  // three fields raises ListIndexError with the number of fields it has,
+  // after its key (and initial code) went in: the rows above it stay loaded
+  // and the lists keep the unequal lengths it left.
+  void LoadFile(const std::filesystem::path& path);
+
+  // The same for text already in memory (code page 932 bytes).
+  void LoadText(std::string_view text);
+
+  // Index of the first row whose key equals `unit` with letter case ignored,
+  // or -1. Same answer as a linear search from the first row.
+  int Find(std::string_view unit) const;
+
+  // The rows column by column; entry i of each belongs to line i.
+  StringList slKana;
+  IntList lsInitial;
+  IntList lsMedial;
+
+ private:
+  void AddKey(std::string key);
+
+  // Caseless key → index of the first row that has it.
+  std::unordered_map<std::u32string, int> first_row_;
+};
+
+}  // namespace sorane

@@ -1,0 +1,28 @@
+// Turning a typed name into the code list of its Hangul.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "app/kana_dictionary.h"
+
+namespace sorane {
+
+// An ordered list of UTF-16 code values; 0 is no character, 32 a space.
+using CodeList = std::vector<std::int32_t>;
+
+// Code added to a syllable for the final consonants that "ん" and "っ" write.
+inline constexpr std::int32_t kFinalN = 4;   // ㄴ
+inline constexpr std::int32_t kFinalS = 19;  // ㅅ
+inline constexpr std::int32_t kSpaceCode = 32;
+
+// Converts `name` (code page 932): splits it into kana units, takes the
+// initial code for the first unit found in each word and medial codes after
+// it, turns "ん"/"っ" the dictionary lacks into finals of the code before
+// them, and a space into 32. Raises ListIndexError when the name begins with
+// a small "ゃ"/"ゅ"/"ょ", or when a found row lacks its code (a malformed
+// dictionary line); nothing is returned then.
+CodeList ConvertName(std::string_view name, const KanaDictionary& dictionary);
+
+}  // namespace sorane

@@ -1,0 +1,48 @@
+#include "cli/command_line.h"
+
+namespace sorane::cli {
+
+const char* const kHelpText =
+    "使い方: sorane-cli [--format unicode|codes] [名前…]\n"
+    "\n"
+    "ひらがなの名前（姓と名の間に空白）をハングルに変換します。\n"
+    "名前を指定しないときは標準入力から1行に1つずつ読み（UTF-8、CR LF 可）、\n"
+    "入力1行につき出力を1行書きます。かな辞書は実行ファイルと同じフォルダの\n"
+    "sok.dll です。\n"
+    "\n"
+    "  --format unicode  ハングルを UTF-8 で出力（既定）\n"
+    "  --format codes    コード列を空白区切りの10進数で出力\n"
+    "  --help            この説明を表示\n"
+    "\n"
+    "終了コード: 0 すべて変換、1 変換できない名前があった、2 使い方の誤り\n";
+
+std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string>& args) {
+  Options options;
+  bool only_names = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (only_names || arg.empty() || arg[0] != '-' || arg == "-") {
+      options.names.push_back(arg);
+    } else if (arg == "--") {
+      only_names = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--format" || arg.starts_with("--format=")) {
+      std::string value;
+      if (arg == "--format") {
+        if (i + 1 == args.size()) return UsageError{"--format には形式名が必要です"};
+        value = args[++i];
+      } else {
+        value = arg.substr(std::string("--format=").size());
+      }
+      const auto format = ParseOutputFormat(value);
+      if (!format) return UsageError{"不明な形式です: " + value};
+      options.format = *format;
+    } else {
+      return UsageError{"不明なオプションです: " + arg};
+    }
+  }
+  return options;
+}
+
+}  // namespace sorane::cli

@@ -1,0 +1,99 @@
+// sorane-cli: the name conversion of the window, for scripts and batches.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/kana_dictionary.h"
+#include "app/name_conversion.h"
+#include "cli/command_line.h"
+#include "framework/cp932_text.h"
+#include "framework/error.h"
+#include "framework/files.h"
+
+namespace {
+
+constexpr int kAllConverted = 0;
+constexpr int kSomeFailed = 1;
+constexpr int kUsageError = 2;
+
+// Output is gathered and written in large pieces: a million names must not
+// cost a million writes.
+class Output {
+ public:
+  ~Output() { Flush(); }
+  std::string& Buffer() { return buffer_; }
+  void EndLine() {
+    buffer_ += '\n';
+    if (buffer_.size() >= kFlushSize) Flush();
+  }
+  void Flush() {
+    std::fwrite(buffer_.data(), 1, buffer_.size(), stdout);
+    std::fflush(stdout);
+    buffer_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kFlushSize = 64 * 1024;
+  std::string buffer_;
+};
+
+// Converts one name (UTF-8) onto `out`; on failure reports it with `where`
+// and leaves the line empty.
+bool ConvertOne(const std::string& name, const std::string& where,
+                const sorane::KanaDictionary& dictionary, sorane::cli::OutputFormat format,
+                Output& out) {
+  try {
+    const sorane::CodeList codes = sorane::ConvertName(sorane::cp932::FromUtf8(name), dictionary);
+    sorane::cli::AppendFormatted(codes, format, out.Buffer());
+    out.EndLine();
+    return true;
+  } catch (const sorane::Error& error) {
+    out.EndLine();
+    out.Flush();  // keep stdout and stderr in step for a reader of both
+    std::cerr << "sorane-cli: " << where << ": " << error.what() << "\n";
+    return false;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  const auto parsed = sorane::cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (const auto* usage = std::get_if<sorane::cli::UsageError>(&parsed)) {
+    std::cerr << "sorane-cli: " << usage->message << "\n"
+              << "詳しくは sorane-cli --help を参照してください。\n";
+    return kUsageError;
+  }
+  const auto& options = std::get<sorane::cli::Options>(parsed);
+  if (options.help) {
+    std::cout << sorane::cli::kHelpText;
+    return kAllConverted;
+  }
+
+  // As in the window: a load error is reported and conversion goes on with
+  // the rows loaded before it.
+  sorane::KanaDictionary dictionary;
+  try {
+    dictionary.LoadFile(sorane::ExecutableDirectory() + sorane::KanaDictionary::kFileName);
+  } catch (const sorane::Error& error) {
+    std::cerr << "sorane-cli: " << error.what() << "\n";
+  }
+
+  Output out;
+  bool all_converted = true;
+  if (!options.names.empty()) {
+    for (const std::string& name : options.names) {
+      all_converted &= ConvertOne(name, name, dictionary, options.format, out);
+    }
+  } else {
+    std::string line;
+    for (long long line_number = 1; std::getline(std::cin, line); ++line_number) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      all_converted &= ConvertOne(line, std::to_string(line_number) + "行目", dictionary,
+                                  options.format, out);
+    }
+  }
+  return all_converted ? kAllConverted : kSomeFailed;
+}
