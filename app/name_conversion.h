@@ -3,14 +3,11 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "app/kana_dictionary.h"
+#include "framework/code_list.h"
 
 namespace sorane {
-
-// An ordered list of UTF-16 code values; 0 is no character, 32 a space.
-using CodeList = std::vector<std::int32_t>;
 
 // Code added to a syllable for the final consonants that "ん" and "っ" write.
 inline constexpr std::int32_t kFinalN = 4;   // ㄴ
