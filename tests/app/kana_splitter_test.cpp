@@ -1,0 +1,68 @@
+#include "app/kana_splitter.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/cp932_text.h"
+
+namespace sorane {
+namespace {
+
+std::vector<std::string> Split(const std::string& sjis) {
+  StringList units;
+  SplitKana(sjis, units);
+  return units.Items();
+}
+
+std::vector<std::string> Sjis(std::initializer_list<const char*> utf8) {
+  std::vector<std::string> out;
+  for (const char* text : utf8) out.push_back(cp932::FromUtf8(text));
+  return out;
+}
+
+TEST(SplitKana, JoinsSmallYaYuYoAndTurnsSpacesIntoFullWidth) {
+  const struct {
+    const char* text;
+    std::vector<std::string> units;
+  } cases[] = {
+      {"", {}},
+      {"きょうこ", Sjis({"きょ", "う", "こ"})},
+      {"やまだ たろう", Sjis({"や", "ま", "だ", "　", "た", "ろ", "う"})},
+      {"やまだ　たろう", Sjis({"や", "ま", "だ", "　", "た", "ろ", "う"})},
+      {"あ  い", Sjis({"あ", "　", "　", "い"})},
+      {"yamada ｱｲ1!", Sjis({"　"})},  // single-byte characters drop out
+      {"キャ", Sjis({"キ", "ャ"})},     // small katakana never join
+      {"きゃゃ", Sjis({"きゃゃ"})},
+      {" ゃ", Sjis({"　ゃ"})},
+      {"ちぇっぁ", Sjis({"ち", "ぇ", "っ", "ぁ"})},
+      {"ー漢ゅ", Sjis({"ー", "漢ゅ"})},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Split(cp932::FromUtf8(c.text)), c.units) << c.text;
+}
+
+TEST(SplitKana, LoneLeadByteAtTheEndIsASingleByteCharacter) {
+  EXPECT_EQ(Split("\x82\xa0\x82"), Sjis({"あ"}));
+}
+
+TEST(SplitKana, SmallKanaWithNothingBeforeItRaisesTheIndexError) {
+  for (const char* text : {"ゃまだ", "abcゅ", "ょ"}) {
+    StringList units;
+    try {
+      SplitKana(cp932::FromUtf8(text), units);
+      FAIL() << text;
+    } catch (const ListIndexError& error) {
+      EXPECT_EQ(error.index(), -1);
+      EXPECT_STREQ(error.what(), "リストのインデックスが範囲を超えています (-1)");
+    }
+    EXPECT_EQ(units.Count(), 0);
+  }
+}
+
+TEST(SplitKana, AppendsToWhatTheListHolds) {
+  StringList units;
+  units.Add("x");
+  SplitKana(cp932::FromUtf8("ゃ"), units);
+  EXPECT_EQ(units.Items(), std::vector<std::string>{"x" + cp932::FromUtf8("ゃ")});
+}
+
+}  // namespace
+}  // namespace sorane

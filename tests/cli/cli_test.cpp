@@ -1,0 +1,130 @@
+// sorane-cli driven as a user would: the real binary, its real sok.dll, and a
+// relocated copy with a dictionary of our own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "run_process.h"
+
+namespace fs = std::filesystem;
+using sorane::testing::RunProcess;
+
+namespace {
+
+const std::string kCli = SORANE_CLI;
+
+TEST(CliConvert, NamesGivenAsArgumentsPrintOneLineEach) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{"やまだ たろう"}, "야마다 다로우\n"},
+      {{"かんだ　ゆうこ", "さっぽろ"}, "간다 유우코\n삿포로\n"},
+      {{"きょうこ", "んじろう"}, "교우코\n지로우\n"},
+      {{"yamada", ""}, "\n\n"},  // nothing convertible: an empty line each
+      {{"--format", "codes", "かんだ ゆうこ"}, "44036 45796 32 50976 50864 53076\n"},
+      {{"--format=codes", "--", "-"}, "\n"},
+  };
+  for (const Case& c : cases) {
+    const auto result = RunProcess(kCli, c.args);
+    EXPECT_EQ(result.out, c.out) << c.args.back();
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exit_code, 0);
+  }
+}
+
+TEST(CliConvert, BatchFromStdinKeepsLinesAndReportsFailuresByLineNumber) {
+  const auto result = RunProcess(kCli, {}, "やまだ\r\nゃまだ\n\nすずき はなこ");
+  EXPECT_EQ(result.out, "야마다\n\n\n스즈키 하나코\n");
+  EXPECT_EQ(result.err, "sorane-cli: 2行目: リストのインデックスが範囲を超えています (-1)\n");
+  EXPECT_EQ(result.exit_code, 1);
+}
+
+TEST(CliConvert, FailingArgumentIsNamedAndOthersStillConvert) {
+  const auto result = RunProcess(kCli, {"ゅう", "たなか"});
+  EXPECT_EQ(result.out, "\n다나카\n");
+  EXPECT_EQ(result.err, "sorane-cli: ゅう: リストのインデックスが範囲を超えています (-1)\n");
+  EXPECT_EQ(result.exit_code, 1);
+}
+
+TEST(CliUsage, BadOptionsExitWithTwoAndSayWhy) {
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--bogus", "やまだ"}, "不明なオプションです: --bogus"},
+      {{"--format", "morse"}, "不明な形式です: morse"},
+      {{"--format"}, "--format には形式名が必要です"},
+  };
+  for (const auto& c : cases) {
+    const auto result = RunProcess(kCli, c.args);
+    EXPECT_EQ(result.exit_code, 2) << c.message;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+  }
+}
+
+TEST(CliUsage, HelpDescribesFormatsAndExitsWithZero) {
+  const auto result = RunProcess(kCli, {"--help"});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_NE(result.out.find("--format unicode"), std::string::npos);
+  EXPECT_NE(result.out.find("--format codes"), std::string::npos);
+}
+
+// A copy of the executable in a folder of its own reads the sok.dll beside
+// it, whatever the current directory holds.
+class RelocatedCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("sorane-cli-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::copy_file(kCli, dir_ / "sorane-cli");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void WriteDictionary(const std::string& bytes) {
+    std::ofstream(dir_ / "sok.dll", std::ios::binary) << bytes;
+  }
+  std::string Cli() const { return (dir_ / "sorane-cli").string(); }
+
+  fs::path dir_;
+};
+
+TEST_F(RelocatedCli, MalformedLineIsReportedAndRowsAboveItStillConvert) {
+  // か and た load; the line "x" has one field and stops the load there.
+  WriteDictionary("\x82\xa9,44032,52852\r\n\x82\xbd,45796,53440\r\nx\r\n\x82\xe2,50556,50556\r\n");
+  const auto result = RunProcess(Cli(), {"かた や"});
+  EXPECT_EQ(result.out, "가타 \n");
+  EXPECT_EQ(result.err, "sorane-cli: リストのインデックスが範囲を超えています (1)\n");
+  EXPECT_EQ(result.exit_code, 0);
+}
+
+TEST_F(RelocatedCli, NoDictionaryLeavesOnlyTheSpace) {
+  const auto result = RunProcess(Cli(), {"--format", "codes", "やまだ たろう"});
+  EXPECT_EQ(result.out, "32\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exit_code, 0);
+}
+
+TEST_F(RelocatedCli, UnopenableDictionaryIsReportedWithItsFullPath) {
+  // A socket is there but cannot be opened as a file, whoever runs the test.
+  sorane::testing::BindUnixSocket(dir_ / "sok.dll");
+  const auto result = RunProcess(Cli(), {"やまだ"});
+  EXPECT_EQ(result.err, "sorane-cli: ファイル " + (dir_ / "sok.dll").string() + " は開けません\n");
+  EXPECT_EQ(result.out, "\n");
+  EXPECT_EQ(result.exit_code, 0);
+}
+
+TEST_F(RelocatedCli, DirectoryNamedLikeTheDictionaryCountsAsNoFile) {
+  fs::create_directory(dir_ / "sok.dll");
+  const auto result = RunProcess(Cli(), {"--format", "codes", "や や"});
+  EXPECT_EQ(result.out, "32\n");
+  EXPECT_EQ(result.err, "");
+}
+
+}  // namespace
