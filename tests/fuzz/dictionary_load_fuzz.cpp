@@ -1,0 +1,50 @@
+// Feeds arbitrary bytes to the dictionary loader, then checks that the lists
+// keep the shapes a load can leave and that the indexed lookup answers as a
+// linear search from the first row would.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "app/kana_dictionary.h"
+#include "framework/cp932_text.h"
+#include "framework/error.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+int LinearFind(const sorane::KanaDictionary& dictionary, std::string_view unit) {
+  const std::u32string key = sorane::cp932::CaselessKey(unit);
+  for (int i = 0; i < dictionary.slKana.Count(); ++i) {
+    if (sorane::cp932::CaselessKey(dictionary.slKana[i]) == key) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  sorane::KanaDictionary dictionary;
+  try {
+    dictionary.LoadText(text);
+  } catch (const sorane::ListIndexError& error) {
+    Check(error.index() >= 0 && error.index() <= 2);
+  }
+  const int keys = dictionary.slKana.Count();
+  const int initials = dictionary.lsInitial.Count();
+  const int medials = dictionary.lsMedial.Count();
+  Check(keys >= initials && initials >= medials && keys - medials <= 1);
+
+  for (const std::string& key : dictionary.slKana) {
+    Check(dictionary.Find(key) == LinearFind(dictionary, key));
+  }
+  // Units that may or may not be keys: slices of the input itself.
+  for (std::size_t length = 1; length <= 6 && length <= size; ++length) {
+    const std::string_view unit = text.substr(size - length);
+    Check(dictionary.Find(unit) == LinearFind(dictionary, unit));
+  }
+  return 0;
+}

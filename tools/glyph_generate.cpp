@@ -1,0 +1,325 @@
+// glyph-generate: draws the glyph set (resources/glyphs/) from a Korean font.
+//
+//   glyph-generate --font FILE [--size PX] [--jamo-size PX] [--mode MODE] OUTPUT_DIR
+//
+// Inputs: an outline font with all 11,172 precomposed syllables and the
+// compatibility letters U+3131 … U+3163, rendered by FreeType as 1-bit
+// glyphs. MODE is "hinted" (the font's own bytecode, the default),
+// "autohint" (FreeType's auto-hinter) or "unhinted". Sizes are pixels per em;
+// when a size lets some glyph overflow its square the next smaller size is
+// tried, so every glyph lies whole inside its square.
+//
+// Outputs, one BMP per image, named after it (imG.bmp … imH.bmp, bbG.bmp …):
+// - 19 syllable sheets: BMP, 40-byte info header, uncompressed, bottom-up,
+//   1 bit per pixel, palette entry 0 black and entry 1 white, 774 × 498 px
+//   (imPH 775 × 498, its last column white), 100 bytes per row. Square
+//   (r, c) is the 18 × 18 px area at (c × 28, r × 24) and shows the syllable
+//   U+AC00 + 588 × s + 28 × r + c; everything outside the squares is white.
+// - 40 jamo glyphs: BMP, 40-byte info header, uncompressed, bottom-up,
+//   24 bits per pixel, black on white; consonants 16 × 16 px, vowels
+//   18 × 18 px, the letter inside the top-left 16 × 16 px.
+// All glyphs of one kind share one baseline and one left edge, and that
+// common box is centred in the square, so a drawn name lines up.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/bitmap.h"
+#include "keyboard/glyph_geometry.h"
+#include "keyboard/glyph_set.h"
+
+namespace {
+
+namespace glyphs = sorane::glyphs;
+using sorane::Bitmap;
+using sorane::kBlack;
+using sorane::kWhite;
+
+// The compatibility letters that show each jamo as a whole letter, in the
+// order of the jamo glyphs (the conjoining jamo U+1100 … have no shape of
+// their own in most fonts).
+constexpr std::uint32_t kCompatibilityLetters[glyphs::kJamoCount] = {
+    0x3131, 0x3132, 0x3134, 0x3137, 0x3138, 0x3139, 0x3141, 0x3142, 0x3143, 0x3145,
+    0x3146, 0x3147, 0x3148, 0x3149, 0x314A, 0x314B, 0x314C, 0x314D, 0x314E, 0x314F,
+    0x3150, 0x3151, 0x3152, 0x3153, 0x3154, 0x3155, 0x3156, 0x3157, 0x3158, 0x3159,
+    0x315A, 0x315B, 0x315C, 0x315D, 0x315E, 0x315F, 0x3160, 0x3161, 0x3162, 0x3163};
+
+struct Options {
+  std::string font;
+  int syllable_size = 18;
+  int jamo_size = 16;
+  FT_Int32 load_flags = FT_LOAD_TARGET_MONO;
+  std::filesystem::path output;
+};
+
+// Ink of one glyph relative to its pen origin (y grows downwards).
+struct Ink {
+  int left = 0;
+  int top = 0;
+  Bitmap pixels;  // black on white
+};
+
+// The box (relative to the pen origin) that holds the ink of every glyph.
+struct Box {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  void Add(const Ink& ink) {
+    left = std::min(left, ink.left);
+    top = std::min(top, ink.top);
+    right = std::max(right, ink.left + ink.pixels.Width());
+    bottom = std::max(bottom, ink.top + ink.pixels.Height());
+  }
+};
+
+class Font {
+ public:
+  explicit Font(const Options& options) : flags_(options.load_flags) {
+    if (FT_Init_FreeType(&library_) != 0) throw std::runtime_error("FreeType did not start");
+    if (FT_New_Face(library_, options.font.c_str(), 0, &face_) != 0) {
+      throw std::runtime_error("cannot open font " + options.font);
+    }
+  }
+  ~Font() {
+    FT_Done_Face(face_);
+    FT_Done_FreeType(library_);
+  }
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  void SetSize(int pixels) {
+    if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixels)) != 0) {
+      throw std::runtime_error("font has no size " + std::to_string(pixels));
+    }
+  }
+
+  Ink Render(std::uint32_t character) {
+    const FT_UInt index = FT_Get_Char_Index(face_, character);
+    if (index == 0) throw std::runtime_error("font lacks U+" + Hex(character));
+    if (FT_Load_Glyph(face_, index, flags_) != 0 ||
+        FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_MONO) != 0) {
+      throw std::runtime_error("cannot render U+" + Hex(character));
+    }
+    const FT_GlyphSlot slot = face_->glyph;
+    const FT_Bitmap& bits = slot->bitmap;
+    Ink ink{slot->bitmap_left, -slot->bitmap_top,
+            Bitmap(static_cast<int>(bits.width), static_cast<int>(bits.rows))};
+    for (unsigned y = 0; y < bits.rows; ++y) {
+      const unsigned char* row = bits.buffer + static_cast<std::ptrdiff_t>(y) * bits.pitch;
+      for (unsigned x = 0; x < bits.width; ++x) {
+        if (row[x / 8] & (0x80 >> (x % 8))) ink.pixels.SetPixel(int(x), int(y), kBlack);
+      }
+    }
+    return ink;
+  }
+
+ static std::string Hex(std::uint32_t character) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04X", character);
+    return text;
+  }
+
+ private:
+  FT_Library library_ = nullptr;
+  FT_Face face_ = nullptr;
+  FT_Int32 flags_;
+};
+
+// Renders `characters` at the largest size ≤ `size` whose common box fits a
+// side × side square, and returns each glyph drawn in such a square.
+std::vector<Bitmap> RenderFitted(Font& font, const std::vector<std::uint32_t>& characters,
+                                 int size, int side) {
+  for (; size > 0; --size) {
+    font.SetSize(size);
+    std::vector<Ink> inks;
+    Box box;
+    for (const std::uint32_t character : characters) {
+      inks.push_back(font.Render(character));
+      const auto& pixels = inks.back().pixels.Pixels();
+      if (std::find(pixels.begin(), pixels.end(), kBlack) == pixels.end()) {
+        throw std::runtime_error("the font draws nothing for U+" + Font::Hex(character));
+      }
+      box.Add(inks.back());
+    }
+    if (box.right - box.left > side || box.bottom - box.top > side) continue;
+    const int origin_x = (side - (box.right - box.left)) / 2 - box.left;
+    const int origin_y = (side - (box.bottom - box.top)) / 2 - box.top;
+    std::vector<Bitmap> squares;
+    for (const Ink& ink : inks) {
+      Bitmap square(side, side);
+      square.Draw(origin_x + ink.left, origin_y + ink.top, ink.pixels);
+      squares.push_back(std::move(square));
+    }
+    std::fprintf(stderr, "glyph-generate: %zu glyphs at %d px per em in %d × %d\n",
+                 characters.size(), size, side, side);
+    return squares;
+  }
+  throw std::runtime_error("glyphs do not fit their squares at any size");
+}
+
+void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// File header and 40-byte info header of an uncompressed bottom-up BMP.
+std::vector<std::uint8_t> BmpHeaders(const Bitmap& bitmap, int bits, int palette_entries,
+                                     std::uint32_t image_size) {
+  const std::uint32_t offset = 14 + 40 + 4 * static_cast<std::uint32_t>(palette_entries);
+  std::vector<std::uint8_t> out = {'B', 'M'};
+  PutLe(out, offset + image_size, 4);
+  PutLe(out, 0, 4);  // reserved
+  PutLe(out, offset, 4);
+  PutLe(out, 40, 4);
+  PutLe(out, static_cast<std::uint32_t>(bitmap.Width()), 4);
+  PutLe(out, static_cast<std::uint32_t>(bitmap.Height()), 4);
+  PutLe(out, 1, 2);  // planes
+  PutLe(out, static_cast<std::uint32_t>(bits), 2);
+  PutLe(out, 0, 4);  // BI_RGB: uncompressed
+  PutLe(out, image_size, 4);
+  PutLe(out, 0, 4);  // no resolution
+  PutLe(out, 0, 4);
+  PutLe(out, static_cast<std::uint32_t>(palette_entries), 4);
+  PutLe(out, 0, 4);  // all colours important
+  return out;
+}
+
+std::uint32_t RowBytes(int width, int bits) {
+  return static_cast<std::uint32_t>((width * bits + 31) / 32 * 4);
+}
+
+std::vector<std::uint8_t> MonochromeBmp(const Bitmap& bitmap) {
+  const std::uint32_t row_bytes = RowBytes(bitmap.Width(), 1);
+  std::vector<std::uint8_t> out =
+      BmpHeaders(bitmap, 1, 2, row_bytes * static_cast<std::uint32_t>(bitmap.Height()));
+  PutLe(out, 0x000000, 4);  // entry 0: black
+  PutLe(out, 0xFFFFFF, 4);  // entry 1: white
+  for (int y = bitmap.Height() - 1; y >= 0; --y) {
+    std::vector<std::uint8_t> row(row_bytes, 0);
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      if (bitmap.Pixel(x, y) == kWhite) row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+    }
+    out.insert(out.end(), row.begin(), row.end());
+  }
+  return out;
+}
+
+std::vector<std::uint8_t> TrueColorBmp(const Bitmap& bitmap) {
+  const std::uint32_t row_bytes = RowBytes(bitmap.Width(), 24);
+  std::vector<std::uint8_t> out =
+      BmpHeaders(bitmap, 24, 0, row_bytes * static_cast<std::uint32_t>(bitmap.Height()));
+  for (int y = bitmap.Height() - 1; y >= 0; --y) {
+    std::vector<std::uint8_t> row(row_bytes, 0);
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const sorane::Color color = bitmap.Pixel(x, y);
+      row[3 * x] = static_cast<std::uint8_t>(color);  // blue, green, red
+      row[3 * x + 1] = static_cast<std::uint8_t>(color >> 8);
+      row[3 * x + 2] = static_cast<std::uint8_t>(color >> 16);
+    }
+    out.insert(out.end(), row.begin(), row.end());
+  }
+  return out;
+}
+
+void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+void WriteSheets(Font& font, const Options& options) {
+  std::vector<std::uint32_t> syllables;
+  for (std::int32_t code = glyphs::kFirstSyllable; code <= glyphs::kLastSyllable; ++code) {
+    syllables.push_back(static_cast<std::uint32_t>(code));
+  }
+  const std::vector<Bitmap> squares =
+      RenderFitted(font, syllables, options.syllable_size, glyphs::kSquareSide);
+  const sorane::Rect whole{0, 0, glyphs::kSquareSide, glyphs::kSquareSide};
+  for (int sheet = 0; sheet < glyphs::kSheetCount; ++sheet) {
+    Bitmap picture(glyphs::SheetWidth(sheet), glyphs::kSheetHeight);
+    for (int row = 0; row < glyphs::kVowelCount; ++row) {
+      for (int column = 0; column < glyphs::kFinalCount; ++column) {
+        const auto code = glyphs::SyllableAt(sheet, row, column);
+        picture.CopyRect(glyphs::SyllableSource(row, column),
+                         squares[static_cast<std::size_t>(code - glyphs::kFirstSyllable)], whole);
+      }
+    }
+    WriteFile(options.output / (std::string(sorane::kSheetNames[sheet]) + ".bmp"),
+              MonochromeBmp(picture));
+  }
+}
+
+void WriteJamo(Font& font, const Options& options) {
+  const std::vector<Bitmap> squares =
+      RenderFitted(font, {std::begin(kCompatibilityLetters), std::end(kCompatibilityLetters)},
+                   options.jamo_size, glyphs::kJamoSide);
+  for (int jamo = 0; jamo < glyphs::kJamoCount; ++jamo) {
+    Bitmap picture(glyphs::JamoGlyphSide(jamo), glyphs::JamoGlyphSide(jamo));
+    picture.Draw(0, 0, squares[static_cast<std::size_t>(jamo)]);
+    WriteFile(options.output / (std::string(sorane::kJamoGlyphNames[jamo]) + ".bmp"),
+              TrueColorBmp(picture));
+  }
+}
+
+Options ParseArguments(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw std::runtime_error(arg + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--font") {
+      options.font = value();
+    } else if (arg == "--size") {
+      options.syllable_size = std::stoi(value());
+    } else if (arg == "--jamo-size") {
+      options.jamo_size = std::stoi(value());
+    } else if (arg == "--mode") {
+      const std::string mode = value();
+      if (mode == "hinted") {
+        options.load_flags = FT_LOAD_TARGET_MONO;
+      } else if (mode == "autohint") {
+        options.load_flags = FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT;
+      } else if (mode == "unhinted") {
+        options.load_flags = FT_LOAD_TARGET_MONO | FT_LOAD_NO_HINTING;
+      } else {
+        throw std::runtime_error("unknown mode " + mode);
+      }
+    } else if (options.output.empty() && !arg.starts_with("--")) {
+      options.output = arg;
+    } else {
+      throw std::runtime_error("unexpected argument " + arg);
+    }
+  }
+  if (options.font.empty() || options.output.empty()) {
+    throw std::runtime_error(
+        "usage: glyph-generate --font FILE [--size PX] [--jamo-size PX] "
+        "[--mode hinted|autohint|unhinted] OUTPUT_DIR");
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const Options options = ParseArguments(argc, argv);
+    std::filesystem::create_directories(options.output);
+    Font font(options);
+    WriteSheets(font, options);
+    WriteJamo(font, options);
+    return 0;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "glyph-generate: %s\n", error.what());
+    return 1;
+  }
+}
