@@ -12,9 +12,9 @@
 namespace {
 
 const char* const kNames[] = {
-    "やまだ たろう",   "かんだ ゆうこ", "さとう はなこ",  "すずき いちろう",
-    "たかはし けん",   "きょうこ",      "いとう しょうた", "なかむら みゆき",
-    "こばやし りょう", "わたなべ じゅん", "さっぽろ",      "まつもと あや",
+    "やまだ たろう",   "かんだ ゆうこ",   "さとう はなこ",   "すずき いちろう",
+    "たかはし けん",   "きょうこ",        "いとう しょうた", "なかむら みゆき",
+    "こばやし りょう", "わたなべ じゅん", "さっぽろ",        "まつもと あや",
 };
 
 const sorane::KanaDictionary& Dictionary() {
@@ -43,8 +43,7 @@ void BM_ConvertNameFromUtf8(benchmark::State& state) {
   const auto& dictionary = Dictionary();
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        sorane::ConvertName(sorane::cp932::FromUtf8(kNames[i]), dictionary));
+    benchmark::DoNotOptimize(sorane::ConvertName(sorane::cp932::FromUtf8(kNames[i]), dictionary));
     i = (i + 1) % std::size(kNames);
   }
   state.SetItemsProcessed(state.iterations());

@@ -60,7 +60,8 @@ bool ConvertOne(const std::string& name, const std::string& where,
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  const auto parsed = sorane::cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const auto parsed =
+      sorane::cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (const auto* usage = std::get_if<sorane::cli::UsageError>(&parsed)) {
     std::cerr << "sorane-cli: " << usage->message << "\n"
               << "詳しくは sorane-cli --help を参照してください。\n";
@@ -91,8 +92,8 @@ int main(int argc, char** argv) {
     std::string line;
     for (long long line_number = 1; std::getline(std::cin, line); ++line_number) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      all_converted &= ConvertOne(line, std::to_string(line_number) + "行目", dictionary,
-                                  options.format, out);
+      all_converted &=
+          ConvertOne(line, std::to_string(line_number) + "行目", dictionary, options.format, out);
     }
   }
   return all_converted ? kAllConverted : kSomeFailed;

@@ -1,7 +1,7 @@
 #include "framework/cp932_text.h"
 
-#include <unicode/ucnv.h>
 #include <unicode/uchar.h>
+#include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
 #include <array>
@@ -108,10 +108,9 @@ std::string FromUtf8(std::string_view utf8) {
   UErrorCode status = U_ZERO_ERROR;
   UConverter& converter = Converter();
   ucnv_resetFromUnicode(&converter);
-  const int32_t length =
-      ucnv_fromUChars(&converter, bytes.data(), static_cast<int32_t>(bytes.size()),
-                      reinterpret_cast<const UChar*>(utf16.data()),
-                      static_cast<int32_t>(utf16.size()), &status);
+  const int32_t length = ucnv_fromUChars(
+      &converter, bytes.data(), static_cast<int32_t>(bytes.size()),
+      reinterpret_cast<const UChar*>(utf16.data()), static_cast<int32_t>(utf16.size()), &status);
   if (U_FAILURE(status)) return {};
   bytes.resize(static_cast<std::size_t>(length));
   return bytes;
@@ -122,17 +121,15 @@ std::string ToUtf8(std::string_view text) {
   UErrorCode status = U_ZERO_ERROR;
   UConverter& converter = Converter();
   ucnv_resetToUnicode(&converter);
-  const int32_t units =
-      ucnv_toUChars(&converter, reinterpret_cast<UChar*>(utf16.data()),
-                    static_cast<int32_t>(utf16.size()), text.data(),
-                    static_cast<int32_t>(text.size()), &status);
+  const int32_t units = ucnv_toUChars(&converter, reinterpret_cast<UChar*>(utf16.data()),
+                                      static_cast<int32_t>(utf16.size()), text.data(),
+                                      static_cast<int32_t>(text.size()), &status);
   if (U_FAILURE(status)) return {};
   std::string utf8(static_cast<std::size_t>(units) * 3, '\0');
   int32_t length = 0;
   status = U_ZERO_ERROR;
   u_strToUTF8WithSub(utf8.data(), static_cast<int32_t>(utf8.size()), &length,
-                     reinterpret_cast<const UChar*>(utf16.data()), units, 0xFFFD, nullptr,
-                     &status);
+                     reinterpret_cast<const UChar*>(utf16.data()), units, 0xFFFD, nullptr, &status);
   if (U_FAILURE(status)) return {};
   utf8.resize(static_cast<std::size_t>(length));
   return utf8;
@@ -146,7 +143,8 @@ std::u32string CaselessKey(std::string_view text) {
     const std::size_t length = CharLength(text, pos);
     char32_t decoded = length == 2 ? table.Double(lead, static_cast<unsigned char>(text[pos + 1]))
                                    : table.Single(lead);
-    if (decoded < kUndecodable) decoded = static_cast<char32_t>(u_foldCase(decoded, U_FOLD_CASE_DEFAULT));
+    if (decoded < kUndecodable)
+      decoded = static_cast<char32_t>(u_foldCase(decoded, U_FOLD_CASE_DEFAULT));
     key.push_back(decoded);
     pos += length;
   }

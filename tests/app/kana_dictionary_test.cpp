@@ -55,12 +55,12 @@ TEST(KanaDictionaryLoad, WellFormedAndMalformedLinesLeaveTheirStates) {
 }
 
 TEST(KanaDictionaryLoad, FieldsAndNumbers) {
-  const Loaded loaded = Load(Sjis(
-      "か 44032 52852\r\n"          // spaces instead of commas
-      "\"き ゃ\" , $AE30 , 0xD0A4\r\n"  // quoted key with a space, blanks around commas
-      "く,44396,\r\n"              // trailing comma: medial 0
-      "け,12ab,x\r\n"              // not numbers: 0
-      "こ,1,2,3,4\r\n"));          // fields after the third are ignored
+  const Loaded loaded =
+      Load(Sjis("か 44032 52852\r\n"              // spaces instead of commas
+                "\"き ゃ\" , $AE30 , 0xD0A4\r\n"  // quoted key with a space, blanks around commas
+                "く,44396,\r\n"                   // trailing comma: medial 0
+                "け,12ab,x\r\n"                   // not numbers: 0
+                "こ,1,2,3,4\r\n"));               // fields after the third are ignored
   ASSERT_FALSE(loaded.error);
   const KanaDictionary& d = loaded.dictionary;
   const std::vector<std::string> keys = {Sjis("か"), Sjis("き ゃ"), Sjis("く"), Sjis("け"),
@@ -78,15 +78,15 @@ TEST(KanaDictionaryLoad, ByteOrderMarkBecomesPartOfTheFirstKey) {
 }
 
 TEST(KanaDictionaryFind, FirstRowWinsAndOnlyLetterCaseIsIgnored) {
-  const Loaded loaded = Load(Sjis(
-      "つ,1,1\r\nか,2,2\r\nか,3,3\r\nAbc,4,4\r\nＸｙ,5,5\r\nカ,6,6\r\nや,7,7\r\nabc,8,8\r\n"));
+  const Loaded loaded = Load(
+      Sjis("つ,1,1\r\nか,2,2\r\nか,3,3\r\nAbc,4,4\r\nＸｙ,5,5\r\nカ,6,6\r\nや,7,7\r\nabc,8,8\r\n"));
   const KanaDictionary& d = loaded.dictionary;
   const struct {
     const char* unit;
     int row;
   } cases[] = {
-      {"か", 1},  {"カ", 5},   {"abc", 3}, {"ABC", 3}, {"ｘＹ", 4}, {"つ", 0},
-      {"っ", -1}, {"ゃ", -1},  {"ん", -1}, {"ｶ", -1},  {"xy", -1},  {"", -1},
+      {"か", 1},  {"カ", 5},  {"abc", 3}, {"ABC", 3}, {"ｘＹ", 4}, {"つ", 0},
+      {"っ", -1}, {"ゃ", -1}, {"ん", -1}, {"ｶ", -1},  {"xy", -1},  {"", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(d.Find(Sjis(c.unit)), c.row) << c.unit;
 }
@@ -127,7 +127,8 @@ TEST_F(KanaDictionaryFile, ReadsTheFileAndReportsOneThatCannotBeOpened) {
     unopenable.LoadFile(dir_ / "socket");
     FAIL();
   } catch (const FileOpenError& error) {
-    EXPECT_EQ(std::string(error.what()), "ファイル " + (dir_ / "socket").string() + " は開けません");
+    EXPECT_EQ(std::string(error.what()),
+              "ファイル " + (dir_ / "socket").string() + " は開けません");
   }
   EXPECT_EQ(unopenable.slKana.Count(), 0);
 }

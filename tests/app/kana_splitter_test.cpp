@@ -30,7 +30,7 @@ TEST(SplitKana, JoinsSmallYaYuYoAndTurnsSpacesIntoFullWidth) {
       {"やまだ　たろう", Sjis({"や", "ま", "だ", "　", "た", "ろ", "う"})},
       {"あ  い", Sjis({"あ", "　", "　", "い"})},
       {"yamada ｱｲ1!", Sjis({"　"})},  // single-byte characters drop out
-      {"キャ", Sjis({"キ", "ャ"})},     // small katakana never join
+      {"キャ", Sjis({"キ", "ャ"})},   // small katakana never join
       {"きゃゃ", Sjis({"きゃゃ"})},
       {" ゃ", Sjis({"　ゃ"})},
       {"ちぇっぁ", Sjis({"ち", "ぇ", "っ", "ぁ"})},

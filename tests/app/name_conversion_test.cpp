@@ -9,8 +9,8 @@ namespace {
 
 // Initial codes 100 + k, medial codes 200 + k, so each code tells which row
 // and which column it came from.
-constexpr const char* kUnits[] = {"か", "だ", "ゆ", "う", "こ", "さ", "ぽ", "ろ",
-                                  "じ", "ちゃ", "Ａ"};
+constexpr const char* kUnits[] = {"か", "だ", "ゆ", "う",   "こ", "さ",
+                                  "ぽ", "ろ", "じ", "ちゃ", "Ａ"};
 constexpr int I(int k) { return 100 + k; }
 constexpr int M(int k) { return 200 + k; }
 enum { ka, da, yu, u, ko, sa, po, ro, ji, cha, A };
@@ -18,8 +18,8 @@ enum { ka, da, yu, u, ko, sa, po, ro, ji, cha, A };
 KanaDictionary Fixture() {
   std::string text;
   for (int k = 0; k < static_cast<int>(std::size(kUnits)); ++k) {
-    text += std::string(kUnits[k]) + "," + std::to_string(I(k)) + "," + std::to_string(M(k)) +
-            "\r\n";
+    text +=
+        std::string(kUnits[k]) + "," + std::to_string(I(k)) + "," + std::to_string(M(k)) + "\r\n";
   }
   KanaDictionary dictionary;
   dictionary.LoadText(cp932::FromUtf8(text));
@@ -43,14 +43,14 @@ TEST(ConvertName, WorkedExamples) {
       {" っちゃん", {32, I(cha) + 4}},
       {"かんん", {I(ka) + 8}},
       {"かんっ", {I(ka) + 23}},
-      {"ーか", {I(ka)}},                      // units the dictionary lacks keep the word start
-      {"カンか", {I(ka)}},                    // katakana ン is no final
+      {"ーか", {I(ka)}},    // units the dictionary lacks keep the word start
+      {"カンか", {I(ka)}},  // katakana ン is no final
       {"yamada", {}},
       {"", {}},
-      {"か  だ", {I(ka), 32, 32, I(da)}},     // consecutive spaces
-      {"かだ", {I(ka), M(da)}},               // no space: one word
-      {"aか", {I(ka)}},                       // half-width letters drop before lookup
-      {"ａか", {I(A), M(ka)}},                // full-width letters match either case
+      {"か  だ", {I(ka), 32, 32, I(da)}},  // consecutive spaces
+      {"かだ", {I(ka), M(da)}},            // no space: one word
+      {"aか", {I(ka)}},                    // half-width letters drop before lookup
+      {"ａか", {I(A), M(ka)}},             // full-width letters match either case
       {"かＡ", {I(ka), M(A)}},
   };
   for (const auto& c : cases) EXPECT_EQ(Convert(c.name, dictionary), c.codes) << c.name;

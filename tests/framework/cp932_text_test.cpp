@@ -8,9 +8,11 @@ namespace {
 TEST(Cp932FromUtf8, KanaAndSpacesMapAndMissingCharactersBecomeOneQuestionMark) {
   EXPECT_EQ(FromUtf8("やまだ たろう"), "\x82\xe2\x82\xdc\x82\xbe \x82\xbd\x82\xeb\x82\xa4");
   EXPECT_EQ(FromUtf8("　"), "\x81\x40");
-  EXPECT_EQ(FromUtf8("ｱ"), "\xb1");      // half-width katakana stays single-byte
-  EXPECT_EQ(FromUtf8("한ゔ😀"), "???");   // not in code page 932: one '?' each
-  EXPECT_EQ(FromUtf8("\xff" "a"), "?a");  // malformed UTF-8
+  EXPECT_EQ(FromUtf8("ｱ"), "\xb1");     // half-width katakana stays single-byte
+  EXPECT_EQ(FromUtf8("한ゔ😀"), "???");  // not in code page 932: one '?' each
+  EXPECT_EQ(FromUtf8("\xff"
+                     "a"),
+            "?a");  // malformed UTF-8
   EXPECT_EQ(FromUtf8(""), "");
 }
 
@@ -25,11 +27,11 @@ TEST(CaselessKey, LettersMatchInEitherCaseAndEverythingElseStaysDistinct) {
   };
   EXPECT_TRUE(same("abc", "ABC"));
   EXPECT_TRUE(same("ａｂｃ", "ＡＢＣ"));  // full-width Latin
-  EXPECT_TRUE(same("Ωδ", "ωΔ"));        // Greek
+  EXPECT_TRUE(same("Ωδ", "ωΔ"));          // Greek
   EXPECT_TRUE(same("かな", "かな"));
   const char* const distinct[][2] = {
-      {"っ", "つ"}, {"ゃ", "や"}, {"か", "カ"}, {"ん", "む"},  {"ん", "ン"},
-      {"a", "ａ"},  {"か", "が"}, {"は", "ぱ"}, {"ｶ", "カ"},   {"　", " "},
+      {"っ", "つ"}, {"ゃ", "や"}, {"か", "カ"}, {"ん", "む"}, {"ん", "ン"},
+      {"a", "ａ"},  {"か", "が"}, {"は", "ぱ"}, {"ｶ", "カ"},  {"　", " "},
   };
   for (const auto& pair : distinct) EXPECT_FALSE(same(pair[0], pair[1])) << pair[0] << pair[1];
   // Bytes that form no character match only themselves.
