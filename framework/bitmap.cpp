@@ -1,0 +1,82 @@
+#include "framework/bitmap.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace sorane {
+
+Bitmap::Bitmap(int width, int height, Color fill)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+
+Bitmap::Bitmap(int width, int height, std::vector<Color> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)) {
+  if (width < 0 || height < 0 ||
+      pixels_.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    throw std::invalid_argument("pixel count does not match the size");
+  }
+}
+
+void Bitmap::SetSize(int width, int height) {
+  Bitmap resized(width, height);
+  resized.Draw(0, 0, *this);
+  *this = std::move(resized);
+}
+
+std::size_t Bitmap::Index(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    throw std::out_of_range("pixel outside the bitmap");
+  }
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+         static_cast<std::size_t>(x);
+}
+
+Color Bitmap::Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
+
+void Bitmap::SetPixel(int x, int y, Color color) { pixels_[Index(x, y)] = color; }
+
+void Bitmap::Fill(const Rect& rect, Color color) {
+  const int left = std::max(rect.left, 0);
+  const int right = std::min(rect.right, width_);
+  const int top = std::max(rect.top, 0);
+  const int bottom = std::min(rect.bottom, height_);
+  if (left >= right) return;
+  for (int y = top; y < bottom; ++y) {
+    const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(left, y));
+    std::fill(row, row + (right - left), color);
+  }
+}
+
+void Bitmap::CopyRect(const Rect& dest_rect, const Bitmap& source, const Rect& source_rect) {
+  using Wide = long long;
+  if (Wide{dest_rect.right} - dest_rect.left != Wide{source_rect.right} - source_rect.left ||
+      Wide{dest_rect.bottom} - dest_rect.top != Wide{source_rect.bottom} - source_rect.top) {
+    throw std::invalid_argument("CopyRect needs rectangles of equal size");
+  }
+  // Shrink the pair of rectangles together until both lie inside their
+  // bitmaps; the offset between them stays the same. 64-bit arithmetic keeps
+  // far-off rectangles from overflowing.
+  const Wide dx = Wide{dest_rect.left} - source_rect.left;
+  const Wide dy = Wide{dest_rect.top} - source_rect.top;
+  const Wide left = std::max<Wide>({source_rect.left, 0, -dx});
+  const Wide top = std::max<Wide>({source_rect.top, 0, -dy});
+  const Wide right = std::min<Wide>({source_rect.right, source.width_, width_ - dx});
+  const Wide bottom = std::min<Wide>({source_rect.bottom, source.height_, height_ - dy});
+  if (left >= right) return;
+  const auto count = static_cast<std::ptrdiff_t>(right - left);
+  for (Wide y = top; y < bottom; ++y) {
+    const auto from = source.pixels_.begin() + static_cast<std::ptrdiff_t>(source.Index(
+                                                   static_cast<int>(left), static_cast<int>(y)));
+    const auto to = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(
+                                          static_cast<int>(left + dx), static_cast<int>(y + dy)));
+    std::copy(from, from + count, to);
+  }
+}
+
+void Bitmap::Draw(int x, int y, const Bitmap& source) {
+  CopyRect({x, y, x + source.width_, y + source.height_}, source,
+           {0, 0, source.width_, source.height_});
+}
+
+}  // namespace sorane

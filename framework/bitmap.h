@@ -1,0 +1,74 @@
+// A plain in-memory bitmap and the canvas operations the drawing needs: fill,
+// rectangle copy and drawing one bitmap onto another. Pixels are 32-bit ARGB
+// (0xAARRGGBB), which is also the layout Qt's ARGB32 images use, so a window
+// can show a bitmap without converting it pixel by pixel.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace sorane {
+
+using Color = std::uint32_t;
+
+inline constexpr Color kBlack = 0xFF000000;
+inline constexpr Color kWhite = 0xFFFFFFFF;
+
+// A rectangle as left, top, right, bottom; right and bottom are excluded.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  constexpr int Width() const { return right - left; }
+  constexpr int Height() const { return bottom - top; }
+  friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+class Bitmap {
+ public:
+  Bitmap() = default;
+  // A width × height bitmap filled with `fill`; negative sizes count as 0.
+  Bitmap(int width, int height, Color fill = kWhite);
+  // A bitmap of the given row-major pixels, top row first; raises
+  // std::invalid_argument unless there are exactly width × height of them.
+  Bitmap(int width, int height, std::vector<Color> pixels);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // Changes the size; pixels inside both the old and the new size keep their
+  // colour, new pixels are white.
+  void SetSize(int width, int height);
+
+  // Reading or writing a pixel outside the bitmap raises std::out_of_range.
+  Color Pixel(int x, int y) const;
+  void SetPixel(int x, int y, Color color);
+
+  // Fills `rect`; the part outside the bitmap is ignored.
+  void Fill(const Rect& rect, Color color);
+
+  // Copies `source_rect` of `source` to `dest_rect` of this bitmap. Both
+  // rectangles must have the same size (std::invalid_argument otherwise):
+  // nothing is scaled. Pixels whose source or destination lies outside its
+  // bitmap are skipped, so what falls outside this bitmap is lost.
+  void CopyRect(const Rect& dest_rect, const Bitmap& source, const Rect& source_rect);
+
+  // Draws the whole of `source` with its top-left corner at (x, y), clipped.
+  void Draw(int x, int y, const Bitmap& source);
+
+  // Row-major pixels, Width() per row, top row first.
+  const std::vector<Color>& Pixels() const { return pixels_; }
+
+  friend bool operator==(const Bitmap&, const Bitmap&) = default;
+
+ private:
+  std::size_t Index(int x, int y) const;
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Color> pixels_;
+};
+
+}  // namespace sorane

@@ -1,0 +1,91 @@
+// Geometry of the glyph set and of a drawing: where the picture of a code lies
+// in its sheet or jamo glyph, and where it goes in the drawn cell. Every place
+// that needs one of these positions (the renderer, the generator of the glyph
+// set, the tests) asks these functions rather than repeating the arithmetic.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/bitmap.h"
+
+namespace sorane::glyphs {
+
+// Precomposed syllables: U+AC00 + (initial × 21 + vowel) × 28 + final.
+inline constexpr std::int32_t kFirstSyllable = 0xAC00;
+inline constexpr std::int32_t kLastSyllable = 0xD7A3;
+inline constexpr int kSheetCount = 19;  // one sheet per initial consonant
+inline constexpr int kVowelCount = 21;  // rows of a sheet
+inline constexpr int kFinalCount = 28;  // columns of a sheet (final 0 is "none")
+inline constexpr int kSyllablesPerSheet = kVowelCount * kFinalCount;  // 588
+
+// A sheet is a grid of 18 × 18 squares, 28 px apart across and 24 px down;
+// the strips between squares are white.
+inline constexpr int kSquareSide = 18;
+inline constexpr int kColumnPitch = 28;
+inline constexpr int kRowPitch = 24;
+inline constexpr int kSheetWidth = (kFinalCount - 1) * kColumnPitch + kSquareSide;  // 774
+inline constexpr int kSheetHeight = (kVowelCount - 1) * kRowPitch + kSquareSide;    // 498
+// The sheet of ㅍ carries one white column more; its grid is the same.
+inline constexpr int kWideSheet = 17;
+
+constexpr int SheetWidth(int sheet) { return sheet == kWideSheet ? kSheetWidth + 1 : kSheetWidth; }
+
+// Jamo glyphs: 19 initial consonants (U+1100 …), then 21 vowels (U+1161 …).
+inline constexpr std::int32_t kFirstConsonantJamo = 0x1100;
+inline constexpr std::int32_t kFirstVowelJamo = 0x1161;
+inline constexpr int kConsonantCount = 19;
+inline constexpr int kJamoCount = kConsonantCount + kVowelCount;  // 40
+inline constexpr int kConsonantGlyphSide = 16;
+inline constexpr int kVowelGlyphSide = 18;
+// Only this top-left square of a jamo glyph is ever drawn.
+inline constexpr int kJamoSide = 16;
+
+constexpr int JamoGlyphSide(int jamo) {
+  return jamo < kConsonantCount ? kConsonantGlyphSide : kVowelGlyphSide;
+}
+
+// Cells of a drawing: one per code, 24 px wide, in a 24 px high image.
+inline constexpr int kCellPitch = 24;
+inline constexpr int kCellHeight = 24;
+
+struct SyllablePlace {
+  int sheet;   // initial consonant, 0 … (may exceed 18 past U+D7A3)
+  int row;     // vowel, 0 … 20
+  int column;  // final, 0 … 27
+};
+
+// Where syllable `code` (≥ U+AC00) lies in the glyph set.
+constexpr SyllablePlace PlaceOfSyllable(std::int32_t code) {
+  const int s = code - kFirstSyllable;
+  return {s / kSyllablesPerSheet, s % kSyllablesPerSheet / kFinalCount, s % kFinalCount};
+}
+
+// The inverse: the syllable shown at (row, column) of `sheet`.
+constexpr std::int32_t SyllableAt(int sheet, int row, int column) {
+  return kFirstSyllable + sheet * kSyllablesPerSheet + row * kFinalCount + column;
+}
+
+// The square of (row, column) in its sheet.
+constexpr Rect SyllableSource(int row, int column) {
+  return {column * kColumnPitch, row * kRowPitch, column * kColumnPitch + kSquareSide,
+          row * kRowPitch + kSquareSide};
+}
+
+// Where a syllable goes in cell `cell`: the square at the cell's top-left.
+constexpr Rect SyllableDestination(int cell) {
+  return {cell * kCellPitch, 0, cell * kCellPitch + kSquareSide, kSquareSide};
+}
+
+// The part of a jamo glyph that is drawn.
+inline constexpr Rect kJamoSource{0, 0, kJamoSide, kJamoSide};
+
+// Where a jamo goes in cell `cell`: centred across, 2 px above the middle.
+inline constexpr int kJamoLeft = (kCellPitch - kJamoSide) / 2;       // 4
+inline constexpr int kJamoTop = (kCellHeight - kJamoSide) / 2 - 2;   // 2
+
+constexpr Rect JamoDestination(int cell) {
+  return {cell * kCellPitch + kJamoLeft, kJamoTop, cell * kCellPitch + kJamoLeft + kJamoSide,
+          kJamoTop + kJamoSide};
+}
+
+}  // namespace sorane::glyphs
