@@ -1,0 +1,47 @@
+#include "framework/clipboard.h"
+
+#include <cstring>
+
+namespace sorane {
+
+ClipboardOpenError::ClipboardOpenError() : Error("クリップボードを開くことができません") {}
+
+ClipboardMemoryError::ClipboardMemoryError() : Error("クリップボード用のメモリを確保できません") {}
+
+TClipboard::~TClipboard() {
+  if (open_count_ > 0) backend_.Close();
+}
+
+void TClipboard::Open() {
+  if (open_count_ == 0) {
+    if (!backend_.Open()) throw ClipboardOpenError();
+    emptied_ = false;
+  }
+  ++open_count_;
+}
+
+void TClipboard::Close() {
+  if (open_count_ == 0) return;
+  if (--open_count_ == 0) backend_.Close();
+}
+
+void TClipboard::SetTextBuf(const char* text) {
+  // Copied before opening: a failed allocation then leaves the clipboard untouched.
+  ClipboardBlock block(text, text + std::strlen(text) + 1);
+  Place(CF_TEXT, std::move(block));
+}
+
+void TClipboard::SetAsHandle(unsigned format, ClipboardBlock block) {
+  Place(format, std::move(block));
+}
+
+void TClipboard::Place(unsigned format, ClipboardBlock block) {
+  const ClipboardOpening opening(*this);
+  if (!emptied_) {
+    backend_.Empty();
+    emptied_ = true;
+  }
+  backend_.Place(format, std::move(block));
+}
+
+}  // namespace sorane
