@@ -1,0 +1,112 @@
+#include "encoding/uni2euc.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+
+#include "framework/error.h"
+#include "framework/files.h"
+
+namespace sorane {
+
+struct TUni2Euc::Index {
+  std::array<std::int32_t, 0x10000> euc_of_uni;
+  std::array<std::int32_t, 0x10000> uni_of_euc;
+};
+
+namespace {
+
+constexpr std::size_t kRecordSize = 4;
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens without blocking, so a FIFO at the path cannot hang start-up.
+FilePtr OpenForReading(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw FileOpenError(path.string());
+  FilePtr file(::fdopen(fd, "rb"));
+  if (!file) {
+    ::close(fd);
+    throw FileOpenError(path.string());
+  }
+  return file;
+}
+
+std::uint16_t ReadUint16(const unsigned char* bytes) {
+  return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+std::int32_t ReadInt32(const unsigned char* bytes) {
+  return static_cast<std::int32_t>(
+      static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+      (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24));
+}
+
+}  // namespace
+
+TUni2Euc::TUni2Euc() : index_(std::make_unique<Index>()) { Reset(); }
+
+TUni2Euc::~TUni2Euc() = default;
+
+std::filesystem::path TUni2Euc::DefaultPath() { return ExecutableDirectory() + kFileName; }
+
+void TUni2Euc::LoadIfPresent(const std::filesystem::path& path) {
+  if (IsExistingFile(path)) LoadTable(path);
+}
+
+void TUni2Euc::LoadTable(const std::filesystem::path& path) {
+  // Emptied first, so that a failure below leaves an empty table.
+  Reset();
+
+  const FilePtr file = OpenForReading(path);
+  unsigned char bytes[kRecordSize];
+  if (std::fread(bytes, 1, sizeof bytes, file.get()) == sizeof bytes) {
+    // The count only bounds the loop; records are taken one by one as the
+    // file delivers them, so a false count costs nothing.
+    const std::int32_t count = ReadInt32(bytes);
+    for (std::int32_t i = 0; i < count; ++i) {
+      if (std::fread(bytes, 1, sizeof bytes, file.get()) != sizeof bytes) break;
+      const std::uint16_t euc = ReadUint16(bytes);
+      const std::uint16_t uni = ReadUint16(bytes + 2);
+      // The first pair in file order wins for a repeated key.
+      if (index_->euc_of_uni[uni] == kNoPair) index_->euc_of_uni[uni] = euc;
+      if (index_->uni_of_euc[euc] == kNoPair) index_->uni_of_euc[euc] = uni;
+      ++pair_count_;
+    }
+  }
+  if (std::ferror(file.get())) {
+    Reset();
+    throw FileReadError(path.string());
+  }
+}
+
+void TUni2Euc::Reset() {
+  index_->euc_of_uni.fill(kNoPair);
+  index_->uni_of_euc.fill(kNoPair);
+  pair_count_ = 0;
+}
+
+std::int32_t TUni2Euc::UniToEuc(std::int32_t code) const {
+  const std::int32_t euc = index_->euc_of_uni[static_cast<std::uint32_t>(code) & 0xFFFF];
+  return euc == kNoPair ? code : euc;
+}
+
+std::uint16_t TUni2Euc::EucToUni(std::uint16_t euc) const {
+  const std::int32_t uni = index_->uni_of_euc[euc];
+  return uni == kNoPair ? std::uint16_t{32} : static_cast<std::uint16_t>(uni);
+}
+
+void TUni2Euc::UniListToEuc(const CodeList& source, CodeList& destination) const {
+  destination.reserve(destination.size() + source.size());
+  for (const std::int32_t code : source) {
+    destination.push_back(
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(UniToEuc(code)) & 0xFFFF));
+  }
+}
+
+}  // namespace sorane

@@ -1,0 +1,77 @@
+// The EUC-KR code table: pairs of an EUC-KR two-byte code (lead byte in the
+// high 8 bits, so the bytes B0 A1 are 0xB0A1) and a UTF-16 code value, read
+// from euc2uni.dll beside the executable. Used to write Hangul as EUC-KR text.
+//
+// File layout, all little-endian, no signature:
+//   offset 0        record count, signed 32-bit
+//   offset 4 + 4i   EUC-KR code of record i, unsigned 16-bit
+//   offset 6 + 4i   UTF-16 value of record i, unsigned 16-bit
+// Bytes after the last counted record are ignored.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "framework/code_list.h"
+
+namespace sorane {
+
+class TUni2Euc {
+ public:
+  static constexpr const char* kFileName = "euc2uni.dll";
+
+  // An empty table: no pairs, every lookup misses.
+  TUni2Euc();
+  ~TUni2Euc();
+  TUni2Euc(const TUni2Euc&) = delete;
+  TUni2Euc& operator=(const TUni2Euc&) = delete;
+
+  // The path of euc2uni.dll beside the running executable.
+  static std::filesystem::path DefaultPath();
+
+  // Loads the table from `path` when a file (not a directory) is there; no
+  // file leaves the table as it is, silently. Errors as for LoadTable.
+  void LoadIfPresent(const std::filesystem::path& path);
+
+  // Replaces the table with the records of the file at `path`. The file is
+  // not trusted: a count of zero or less reads nothing, and a file that ends
+  // before its count keeps only the records read completely. Memory grows
+  // with what is read, never with the count. A file that cannot be opened
+  // raises FileOpenError, one that fails while being read raises
+  // FileReadError; either way the table is left empty.
+  void LoadTable(const std::filesystem::path& path);
+
+  // The EUC-KR code paired with the low 16 bits of `code` (the first such
+  // pair in file order), or `code` itself, all 32 bits, when there is none.
+  std::int32_t UniToEuc(std::int32_t code) const;
+
+  // The UTF-16 value paired with `euc` (first pair in file order), or 32 (a
+  // space) when there is none.
+  std::uint16_t EucToUni(std::uint16_t euc) const;
+
+  // Appends UniToEuc of each code of `source`, cut to its low 16 bits, to
+  // `destination`, which is not emptied first.
+  void UniListToEuc(const CodeList& source, CodeList& destination) const;
+
+  // True when at least one pair was loaded.
+  bool HasTable() const { return pair_count_ > 0; }
+
+  // Number of pairs loaded, repeated keys included.
+  std::size_t PairCount() const { return pair_count_; }
+
+ private:
+  // For each 16-bit key, the value of the first pair that has it, or kNoPair.
+  // Direct indexing keeps a lookup constant-time while the first pair in
+  // file order still wins.
+  static constexpr std::int32_t kNoPair = -1;
+  struct Index;
+
+  void Reset();
+
+  std::unique_ptr<Index> index_;
+  std::size_t pair_count_ = 0;
+};
+
+}  // namespace sorane
