@@ -1,0 +1,38 @@
+// hansok.dat, the settings file beside the executable: loaded once when the
+// keyboard window is created, written back once when it is destroyed.
+#pragma once
+
+#include <filesystem>
+
+#include "settings/settings_block.h"
+
+namespace sorane {
+
+class SettingsFile {
+ public:
+  static constexpr const char* kFileName = "hansok.dat";
+
+  explicit SettingsFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+  // The path of hansok.dat beside the running executable.
+  static std::filesystem::path DefaultPath();
+
+  // Fills `block` from the file: all zero when there is none, the missing
+  // bytes zero when it is shorter than the block, only the first 24 bytes
+  // when it is longer. A file that exists but cannot be read raises
+  // FileOpenError (or FileReadError) and leaves the block all zero.
+  void Load(TSettingsBlock& block);
+
+  // Writes `block` as exactly 24 bytes and returns true. Returns false and
+  // writes nothing when no Load has succeeded, so that a file that exists
+  // but could not be read keeps the stored settings instead of zeros.
+  // Raises FileCreateError when the file cannot be replaced; an existing
+  // file is then left as it was.
+  bool Save(const TSettingsBlock& block);
+
+ private:
+  std::filesystem::path path_;
+  bool loaded_ = false;
+};
+
+}  // namespace sorane
