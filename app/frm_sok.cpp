@@ -1,0 +1,114 @@
+#include "app/frm_sok.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QUrl>
+#include <string>
+
+#include "app/name_conversion.h"
+#include "framework/cp932_text.h"
+#include "framework/files.h"
+#include "keyboard/frm_keyboard.h"
+#include "settings/frm_pattern.h"
+#include "ui/error_box.h"
+#include "ui/form.h"
+
+namespace sorane {
+
+TfrmSok* frmSok = nullptr;
+
+namespace {
+
+constexpr QSize kClientArea(344, 174);
+constexpr char kHomePage[] = "info.html";
+
+}  // namespace
+
+TfrmSok::TfrmSok(QWidget* parent) : QMainWindow(parent) {
+  setupUi(this);
+  ui::SetFormFont(this);
+  // The labels size themselves to their text.
+  Label1->adjustSize();
+  Label2->adjustSize();
+  ui::SetSingleBorder(this, kClientArea);
+  installEventFilter(this);
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  ui::Guarded([this] { FormCreate(); });
+}
+
+void TfrmSok::FormCreate() {
+  dictionary_.LoadFile(ExecutableDirectory() + KanaDictionary::kFileName);
+}
+
+bool TfrmSok::eventFilter(QObject* watched, QEvent* event) {
+  // A key press travels up from the focused control to its parents; only
+  // its first stop counts, so the window sees each key once.
+  if (event->type() == QEvent::KeyPress &&
+      (watched == QApplication::focusWidget() || (!QApplication::focusWidget() && watched == this))) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    FormKeyDown(key->key(), key->modifiers());
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmSok::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
+  // Ctrl+C copies whatever other modifiers are down; the key still goes on
+  // to the focused control.
+  if (key == Qt::Key_C && shift.testFlag(Qt::ControlModifier)) C2Click();
+}
+
+void TfrmSok::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  QCoreApplication::quit();
+}
+
+void TfrmSok::btChangeClick() {
+  ui::Guarded([this] { ConvertTypedName(); });
+}
+
+void TfrmSok::ConvertTypedName() {
+  const std::string name = cp932::FromUtf8(edJapan->text().toStdString());
+  const CodeList codes = ConvertName(name, dictionary_);
+  frmKeyboard->DisplayCodes(*imHan, codes);
+  edJapan->setFocus();
+}
+
+void TfrmSok::btCloseClick() { close(); }
+
+void TfrmSok::C2Click() {
+  ui::Guarded([this] { CopyResult(); });
+}
+
+void TfrmSok::CopyResult() {
+  frmKeyboard->btCopyClick();
+  // Not reached when the copy failed: the window stays where it is.
+  showMinimized();
+}
+
+void TfrmSok::P1Click() {
+  ui::Guarded([this] { ChangeSettings(); });
+}
+
+void TfrmSok::ChangeSettings() {
+  hide();
+  // The EUC-KR patterns need the code table.
+  const bool has_table = frmKeyboard->CodeTable->HasTable();
+  frmPattern->rbCopy2->setEnabled(has_table);
+  frmPattern->rbPaste2->setEnabled(has_table);
+  // Paste belongs to the keyboard surface, which this program never shows.
+  frmPattern->GroupBox2->setEnabled(false);
+  frmPattern->Execute(frmKeyboard->Settings.Patterns);
+  frmPattern->GroupBox2->setEnabled(true);
+  show();
+}
+
+void TfrmSok::mmHomeClick() {
+  // The desktop's opener decides what shows the page, and says so itself
+  // when nothing can; the outcome is not ours to report.
+  const QString path = QString::fromStdString(ExecutableDirectory() + kHomePage);
+  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+}  // namespace sorane

@@ -1,0 +1,56 @@
+// The main window: the name field, the convert button, the image the Hangul
+// result is drawn in, a close button and the menu. It owns the kana
+// dictionary; the keyboard window and the pattern dialog serve it through
+// frmKeyboard and frmPattern.
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+
+#include "app/kana_dictionary.h"
+#include "ui_frm_sok.h"
+
+namespace sorane {
+
+class TfrmSok : public QMainWindow, public Ui::TfrmSok {
+  Q_OBJECT
+
+ public:
+  // Builds the layout, then runs FormCreate; an error there is reported and
+  // the window is created all the same. The dictionary is a member, so it
+  // exists even then and is freed with the window.
+  explicit TfrmSok(QWidget* parent = nullptr);
+
+  const KanaDictionary& Dictionary() const { return dictionary_; }
+
+  // The handlers wired in the layout. Qt calls them, so each reports its
+  // own error in the error box and skips its remaining steps.
+ public Q_SLOTS:
+  void btChangeClick();
+  void btCloseClick();
+  void C2Click();
+  void P1Click();
+  void mmHomeClick();
+
+ protected:
+  // Key preview: every key pressed in the window passes FormKeyDown before
+  // it reaches the focused control.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Closing the main window ends the program, whatever else is open.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+
+  // The work of the handlers above; each may raise an error.
+  void ConvertTypedName();
+  void CopyResult();
+  void ChangeSettings();
+
+  KanaDictionary dictionary_;
+};
+
+extern TfrmSok* frmSok;
+
+}  // namespace sorane

@@ -1,0 +1,63 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <exception>
+
+#include "app/frm_sok.h"
+#include "keyboard/frm_keyboard.h"
+#include "settings/frm_pattern.h"
+#include "ui/application.h"
+#include "ui/error_box.h"
+#include "ui/form.h"
+
+// Resources of a static library are registered by name, from outside any
+// namespace.
+static void InitWindowResources() { Q_INIT_RESOURCE(sorane); }
+
+namespace sorane {
+
+void CreateWindows() {
+  InitWindowResources();
+  ui::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/sorane/MAINICON-32.png"));
+  icon.addFile(QStringLiteral(":/sorane/MAINICON-16.png"));
+  QApplication::setWindowIcon(icon);
+  // Closing the main window ends the program; the hidden windows, and the
+  // dialog closing while the main window is hidden, must not.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  frmSok = new TfrmSok;
+  frmKeyboard = new TfrmKeyboard;
+  frmPattern = new TfrmPattern;
+}
+
+void ShowMainWindow() {
+  ui::CentreOnScreen(frmSok);
+  frmSok->show();
+}
+
+void DestroyWindows() {
+  delete frmPattern;
+  frmPattern = nullptr;
+  delete frmKeyboard;
+  frmKeyboard = nullptr;
+  delete frmSok;
+  frmSok = nullptr;
+}
+
+int RunApplication(int argc, char** argv) {
+  QApplication application(argc, argv);
+  try {
+    CreateWindows();
+    ShowMainWindow();
+    QApplication::exec();
+  } catch (...) {
+    ui::ReportError(std::current_exception());
+  }
+  DestroyWindows();
+  return 0;
+}
+
+}  // namespace sorane

@@ -1,0 +1,68 @@
+#include "keyboard/frm_keyboard.h"
+
+#include "keyboard/clipboard_export.h"
+#include "keyboard/glyph_set.h"
+#include "ui/application.h"
+#include "ui/error_box.h"
+#include "ui/form.h"
+#include "ui/system_clipboard.h"
+
+namespace sorane {
+
+TfrmKeyboard* frmKeyboard = nullptr;
+
+namespace {
+
+// Draws nothing: every cell stays white. Stands in until the built-in glyph
+// set is read, so a damaged one never leaves the window without a renderer.
+const GlyphSet kNoGlyphs{};
+
+}  // namespace
+
+TfrmKeyboard::TfrmKeyboard(QWidget* parent)
+    : QWidget(parent), settings_file_(SettingsFile::DefaultPath()) {
+  setupUi(this);
+  ui::SetFormFont(this);
+  ui::Guarded([this] { FormCreate(); });
+}
+
+TfrmKeyboard::~TfrmKeyboard() {
+  ui::Guarded([this] { FormDestroy(); });
+  // The hint handler points at this window; nothing may call it afterwards.
+  ui::SetHintHandler(nullptr);
+}
+
+void TfrmKeyboard::FormCreate() {
+  imMoji->MutablePicture().SetSize(imMoji->Width(), imMoji->Height());
+  imMoji->PictureChanged();
+  Buffer = std::make_unique<TKeyboard>();
+  CodeTable = std::make_unique<TUni2Euc>();
+  Renderer = std::make_unique<GlyphRenderer>(*Buffer, kNoGlyphs, *imMoji);
+  ui::SetHintHandler([this] { ApplicationHint(); });
+
+  // The steps that read, each of which may raise and end the handler. The
+  // glyph set is part of the program and fails only in a broken build.
+  Renderer = std::make_unique<GlyphRenderer>(*Buffer, BuiltInGlyphSet(), *imMoji);
+  CodeTable->LoadIfPresent(TUni2Euc::DefaultPath());
+  settings_file_.Load(Settings);
+}
+
+void TfrmKeyboard::FormDestroy() {
+  // Every run writes the block back, changed or not, unless it could not
+  // be read: then the stored settings are kept rather than replaced by zeros.
+  settings_file_.Save(Settings);
+}
+
+void TfrmKeyboard::DisplayCodes(Image& image, const CodeList& codes) {
+  Renderer->DisplayCodes(image, codes);
+}
+
+void TfrmKeyboard::btClearClick() { Renderer->btClearClick(); }
+
+void TfrmKeyboard::btCopyClick() {
+  CopyBuffer(*Buffer, Settings.Patterns, *CodeTable, ui::Clipboard(), [this] { btClearClick(); });
+}
+
+void TfrmKeyboard::ApplicationHint() { StatusBar1->showMessage(ui::CurrentHint()); }
+
+}  // namespace sorane

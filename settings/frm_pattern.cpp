@@ -1,0 +1,70 @@
+#include "settings/frm_pattern.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <array>
+
+#include "ui/form.h"
+
+namespace sorane {
+
+TfrmPattern* frmPattern = nullptr;
+
+namespace {
+
+using PatternButtons = std::array<QRadioButton*, 4>;
+
+// Selects the button of `pattern`; a value outside 0–3 leaves the group as it is.
+void ShowPattern(const PatternButtons& buttons, std::int32_t pattern) {
+  if (pattern >= 0 && pattern < static_cast<std::int32_t>(buttons.size()))
+    buttons[static_cast<std::size_t>(pattern)]->setChecked(true);
+}
+
+// The first selected button's pattern (disabled ones count), or `current`
+// when none is selected.
+std::int32_t ChosenPattern(const PatternButtons& buttons, std::int32_t current) {
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i]->isChecked()) return static_cast<std::int32_t>(i);
+  return current;
+}
+
+}  // namespace
+
+TfrmPattern::TfrmPattern(QWidget* parent) : QDialog(parent) {
+  setupUi(this);
+  ui::SetFormFont(this);
+  ui::SetSingleBorder(this, QSize(373, 357));
+  setModal(true);
+}
+
+std::int32_t TfrmPattern::Execute(TPatternSettings& settings) {
+  const PatternButtons copy{rbCopy1, rbCopy2, rbCopy3, rbCopy4};
+  const PatternButtons paste{rbPaste1, rbPaste2, rbPaste3, rbPaste4};
+  ShowPattern(copy, settings.CopyPattern);
+  ShowPattern(paste, settings.PastePattern);
+  cbClear1->setChecked(settings.ClearOnCopy != 0);
+  cbClear2->setChecked(settings.ClearOnPaste != 0);
+
+  ui::CentreOnScreen(this);
+  const std::int32_t result = exec() == mrOk ? mrOk : mrCancel;
+  QApplication::processEvents();
+  if (result != mrOk) return result;
+
+  settings.CopyPattern = ChosenPattern(copy, settings.CopyPattern);
+  settings.PastePattern = ChosenPattern(paste, settings.PastePattern);
+  settings.ClearOnCopy = cbClear1->isChecked() ? 1 : 0;
+  settings.ClearOnPaste = cbClear2->isChecked() ? 1 : 0;
+  return result;
+}
+
+void TfrmPattern::btOkClick() { done(mrOk); }
+
+void TfrmPattern::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace sorane

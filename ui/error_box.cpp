@@ -1,0 +1,34 @@
+#include "ui/error_box.h"
+
+#include <QMessageBox>
+
+#include "framework/error.h"
+#include "ui/application.h"
+
+namespace sorane::ui {
+
+void ShowErrorBox(const QString& message) {
+  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok);
+  box.setObjectName("ErrorBox");
+  box.exec();
+}
+
+QString ErrorMessage(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const Error& ours) {
+    return QString::fromUtf8(ours.what());
+  } catch (...) {
+    return QString();
+  }
+}
+
+void ReportError(std::exception_ptr error) noexcept {
+  try {
+    ShowErrorBox(ErrorMessage(error));
+  } catch (...) {
+    // Nothing is left to report with; the program goes on.
+  }
+}
+
+}  // namespace sorane::ui

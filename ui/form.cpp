@@ -1,0 +1,44 @@
+#include "ui/form.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+namespace sorane::ui {
+namespace {
+
+constexpr int kFontPixels = 12;
+
+}  // namespace
+
+void SetFormFont(QWidget* form) {
+  QFont font;
+  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                    QStringLiteral("IPA Pゴシック")});
+  font.setPixelSize(kFontPixels);
+  form->setFont(font);
+}
+
+void SetSingleBorder(QWidget* form, QSize client) {
+  form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowCloseButtonHint);
+  // The menu bar of a main window sits above its client area, as on the
+  // desktop the layout was drawn for.
+  if (auto* main = qobject_cast<QMainWindow*>(form); main && main->menuWidget())
+    client.rheight() += main->menuWidget()->sizeHint().height();
+  form->setFixedSize(client);
+}
+
+void CentreOnScreen(QWidget* form) {
+  const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  form->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form->size(),
+                                        screen->availableGeometry()));
+}
+
+}  // namespace sorane::ui

@@ -1,0 +1,46 @@
+#include "ui/image.h"
+
+#include <QBitmap>
+#include <QImage>
+#include <QPainter>
+
+namespace sorane::ui {
+namespace {
+
+// A view of the bitmap's pixels; ARGB32 has the same layout, so no copy.
+QImage ViewOf(const Bitmap& bitmap) {
+  return QImage(reinterpret_cast<const uchar*>(bitmap.Pixels().data()), bitmap.Width(),
+                bitmap.Height(), bitmap.Width() * static_cast<int>(sizeof(Color)),
+                QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::setTransparent(bool transparent) {
+  transparent_ = transparent;
+  PictureChanged();
+}
+
+void TImage::PictureChanged() {
+  if (picture_.Width() == 0 || picture_.Height() == 0) {
+    shown_ = QPixmap();
+  } else {
+    const QImage view = ViewOf(picture_);
+    shown_ = QPixmap::fromImage(view);
+    if (transparent_) {
+      const QRgb key = view.pixel(0, view.height() - 1);
+      shown_.setMask(QBitmap::fromImage(view.createMaskFromColor(key, Qt::MaskInColor)));
+    }
+  }
+  update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+  if (shown_.isNull()) return;
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, shown_);
+}
+
+}  // namespace sorane::ui

@@ -1,0 +1,83 @@
+#include "ui/system_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <algorithm>
+
+namespace sorane::ui {
+namespace {
+
+// The bytes of a CF_TEXT block up to its terminating zero.
+QByteArray TextBytes(const ClipboardBlock& block) {
+  const auto end = std::find(block.begin(), block.end(), std::uint8_t{0});
+  return QByteArray(reinterpret_cast<const char*>(block.data()),
+                    static_cast<qsizetype>(end - block.begin()));
+}
+
+// The units of a CF_UNICODETEXT block (UTF-16LE) up to its terminating 0.
+QString UnicodeText(const ClipboardBlock& block) {
+  QString text;
+  for (std::size_t i = 0; i + 1 < block.size(); i += 2) {
+    const char16_t unit = static_cast<char16_t>(block[i] | (block[i + 1] << 8));
+    if (unit == 0) break;
+    text.append(QChar(unit));
+  }
+  return text;
+}
+
+bool IsAscii(const QByteArray& bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+TClipboard* installed = nullptr;
+
+}  // namespace
+
+DesktopClipboard::DesktopClipboard() = default;
+DesktopClipboard::~DesktopClipboard() = default;
+
+bool DesktopClipboard::Open() {
+  pending_.reset();
+  return true;
+}
+
+void DesktopClipboard::Empty() { pending_ = std::make_unique<QMimeData>(); }
+
+void DesktopClipboard::Place(unsigned format, ClipboardBlock block) {
+  if (!pending_) pending_ = std::make_unique<QMimeData>();
+  if (format == CF_UNICODETEXT) {
+    pending_->setText(UnicodeText(block));
+  } else if (format == CF_TEXT) {
+    const QByteArray bytes = TextBytes(block);
+    if (!IsAscii(bytes)) {
+      pending_->setData(kEucKrMimeType, bytes);
+    } else if (!pending_->hasText()) {
+      // ASCII reads the same in every charset; Unicode text placed beside
+      // it, if any, says the same and wins.
+      pending_->setText(QString::fromLatin1(bytes));
+    }
+  }
+}
+
+void DesktopClipboard::Close() {
+  // After the application has gone (an error left the clipboard open until
+  // exit) there is no desktop clipboard left to publish to.
+  if (pending_ && qApp) QGuiApplication::clipboard()->setMimeData(pending_.release());
+  pending_.reset();
+}
+
+TClipboard& Clipboard() {
+  if (installed) return *installed;
+  static DesktopClipboard desktop;
+  static TClipboard clipboard(desktop);
+  return clipboard;
+}
+
+TClipboard* SetClipboard(TClipboard* clipboard) {
+  TClipboard* previous = installed;
+  installed = clipboard;
+  return previous;
+}
+
+}  // namespace sorane::ui
