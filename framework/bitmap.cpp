@@ -68,8 +68,8 @@ void Bitmap::CopyRect(const Rect& dest_rect, const Bitmap& source, const Rect& s
   for (Wide y = top; y < bottom; ++y) {
     const auto from = source.pixels_.begin() + static_cast<std::ptrdiff_t>(source.Index(
                                                    static_cast<int>(left), static_cast<int>(y)));
-    const auto to = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(
-                                          static_cast<int>(left + dx), static_cast<int>(y + dy)));
+    const auto to = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(static_cast<int>(left + dx),
+                                                                        static_cast<int>(y + dy)));
     std::copy(from, from + count, to);
   }
 }

@@ -80,8 +80,8 @@ constexpr Rect SyllableDestination(int cell) {
 inline constexpr Rect kJamoSource{0, 0, kJamoSide, kJamoSide};
 
 // Where a jamo goes in cell `cell`: centred across, 2 px above the middle.
-inline constexpr int kJamoLeft = (kCellPitch - kJamoSide) / 2;       // 4
-inline constexpr int kJamoTop = (kCellHeight - kJamoSide) / 2 - 2;   // 2
+inline constexpr int kJamoLeft = (kCellPitch - kJamoSide) / 2;      // 4
+inline constexpr int kJamoTop = (kCellHeight - kJamoSide) / 2 - 2;  // 2
 
 constexpr Rect JamoDestination(int cell) {
   return {cell * kCellPitch + kJamoLeft, kJamoTop, cell * kCellPitch + kJamoLeft + kJamoSide,

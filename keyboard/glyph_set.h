@@ -15,15 +15,15 @@ namespace sorane {
 // The sheets' names (and files, with ".bmp") in the order of their initial
 // consonant: entry s holds the syllables U+AC00 + 588 × s … + 587.
 inline constexpr std::array<std::string_view, glyphs::kSheetCount> kSheetNames = {
-    "imG", "imGG", "imN", "imD",  "imDD", "imR",  "imM",  "imB",  "imBB", "imS",
-    "imSS", "imA", "imJ", "imJJ", "imC",  "imKH", "imTH", "imPH", "imH"};
+    "imG",  "imGG", "imN", "imD",  "imDD", "imR",  "imM",  "imB",  "imBB", "imS",
+    "imSS", "imA",  "imJ", "imJJ", "imC",  "imKH", "imTH", "imPH", "imH"};
 
 // The jamo glyphs' names in Unicode order: ㄱ … ㅎ (U+1100 …), ㅏ … ㅣ (U+1161 …).
 inline constexpr std::array<std::string_view, glyphs::kJamoCount> kJamoGlyphNames = {
-    "bbG",  "bbGG",   "bbN",   "bbD",  "bbDD",  "bbL",  "bbM",   "bbB",   "bbBB",  "bbS",
-    "bbSS", "bbNG",   "bbJ",   "bbJJ", "bbCH",  "bbKH", "bbTH",  "bbPH",  "bbH",   "bbA",
+    "bbG",   "bbGG",  "bbN",    "bbD",  "bbDD",  "bbL",   "bbM",    "bbB",  "bbBB",  "bbS",
+    "bbSS",  "bbNG",  "bbJ",    "bbJJ", "bbCH",  "bbKH",  "bbTH",   "bbPH", "bbH",   "bbA",
     "bbAE1", "bbYA",  "bbYAE1", "bbO1", "bbOE1", "bbYO1", "bbYOE1", "bbO2", "bbOA",  "bbOAE",
-    "bbOI", "bbYO2",  "bbU1",  "bbUO", "bbUOI", "bbUI", "bbYU",  "bbU2",  "bbUI2", "bbI"};
+    "bbOI",  "bbYO2", "bbU1",   "bbUO", "bbUOI", "bbUI",  "bbYU",   "bbU2", "bbUI2", "bbI"};
 
 struct GlyphSet {
   std::vector<Bitmap> sheets;  // entry s: the sheet named kSheetNames[s]
@@ -32,7 +32,7 @@ struct GlyphSet {
 
 // The glyph set built into the program, read from its embedded BMP files on
 // first use and kept for the rest of the run. A damaged or missing file is a
-// fault of the build and raises BmpError or GlyphSetError.
+// fault of the build and raises BmpError or Error.
 const GlyphSet& BuiltInGlyphSet();
 
 }  // namespace sorane

@@ -122,7 +122,7 @@ class Font {
     return ink;
   }
 
- static std::string Hex(std::uint32_t character) {
+  static std::string Hex(std::uint32_t character) {
     char text[16];
     std::snprintf(text, sizeof text, "%04X", character);
     return text;
@@ -136,8 +136,8 @@ class Font {
 
 // Renders `characters` at the largest size ≤ `size` whose common box fits a
 // side × side square, and returns each glyph drawn in such a square.
-std::vector<Bitmap> RenderFitted(Font& font, const std::vector<std::uint32_t>& characters,
-                                 int size, int side) {
+std::vector<Bitmap> RenderFitted(Font& font, const std::vector<std::uint32_t>& characters, int size,
+                                 int side) {
   for (; size > 0; --size) {
     font.SetSize(size);
     std::vector<Ink> inks;
@@ -231,7 +231,8 @@ std::vector<std::uint8_t> TrueColorBmp(const Bitmap& bitmap) {
 
 void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 

@@ -1,0 +1,18 @@
+// The glyph set's BMP files as built into the program by tools/glyph_embed.cpp.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace sorane {
+
+struct EmbeddedGlyphFile {
+  std::string_view name;  // the file's name without ".bmp", e.g. "imG" or "bbA"
+  std::span<const std::uint8_t> bytes;
+};
+
+// Every file of resources/glyphs/, in no particular order.
+std::span<const EmbeddedGlyphFile> EmbeddedGlyphFiles();
+
+}  // namespace sorane

@@ -1,0 +1,117 @@
+#include "framework/bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace sorane {
+namespace {
+
+constexpr Color kRed = 0xFFFF0000;
+
+// The bitmap as rows of characters: '#' black, 'r' red, '.' white.
+std::string Picture(const Bitmap& bitmap) {
+  std::string text;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const Color c = bitmap.Pixel(x, y);
+      text += c == kBlack ? '#' : c == kRed ? 'r' : c == kWhite ? '.' : '?';
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+// A 3 × 2 source with a distinct first row, so copies show their origin.
+Bitmap Source() {
+  Bitmap source(3, 2, kBlack);
+  source.SetPixel(0, 0, kRed);
+  return source;
+}
+
+TEST(Bitmap, StartsFilledAndChecksPixelAccess) {
+  const Bitmap bitmap(2, 1, kRed);
+  EXPECT_EQ(Picture(bitmap), "rr\n");
+  EXPECT_EQ(Bitmap(-3, 2).Width(), 0);
+  EXPECT_THROW(bitmap.Pixel(2, 0), std::out_of_range);
+  EXPECT_THROW(bitmap.Pixel(0, -1), std::out_of_range);
+  EXPECT_THROW(Bitmap(2, 2, std::vector<Color>(3)), std::invalid_argument);
+}
+
+TEST(Bitmap, FillIsClipped) {
+  const struct {
+    Rect rect;
+    const char* picture;
+  } cases[] = {
+      {{1, 0, 3, 1}, ".##.\n....\n"},
+      {{-5, -5, 2, 1}, "##..\n....\n"},  // reaches over the top-left corner
+      {{3, 1, 9, 9}, "....\n...#\n"},    // reaches over the bottom-right corner
+      {{4, 0, 9, 2}, "....\n....\n"},    // wholly outside
+      {{2, 1, 1, 2}, "....\n....\n"},    // empty: right before left
+  };
+  for (const auto& c : cases) {
+    Bitmap bitmap(4, 2);
+    bitmap.Fill(c.rect, kBlack);
+    EXPECT_EQ(Picture(bitmap), c.picture) << c.rect.left << "," << c.rect.top;
+  }
+}
+
+TEST(Bitmap, CopyRectLosesWhatFallsOutside) {
+  const struct {
+    Rect dest;
+    Rect source;
+    const char* picture;
+  } cases[] = {
+      {{1, 0, 4, 2}, {0, 0, 3, 2}, ".r##\n.###\n"},
+      {{0, 1, 2, 2}, {1, 0, 3, 1}, "....\n##..\n"},    // part of the source
+      {{2, 1, 5, 3}, {0, 0, 3, 2}, "....\n..r#\n"},    // over the right and bottom edges
+      {{-1, -1, 2, 1}, {0, 0, 3, 2}, "##..\n....\n"},  // over the left and top edges
+      {{0, 0, 2, 2}, {2, 1, 4, 3}, "#...\n....\n"},    // source partly outside: skipped
+      {{4, 0, 7, 2}, {0, 0, 3, 2}, "....\n....\n"},    // wholly outside
+  };
+  for (const auto& c : cases) {
+    Bitmap bitmap(4, 2);
+    bitmap.CopyRect(c.dest, Source(), c.source);
+    EXPECT_EQ(Picture(bitmap), c.picture) << c.dest.left << "," << c.dest.top;
+  }
+}
+
+TEST(Bitmap, CopyRectRefusesRectanglesOfDifferentSize) {
+  Bitmap bitmap(4, 2);
+  EXPECT_THROW(bitmap.CopyRect({0, 0, 2, 2}, Source(), {0, 0, 3, 2}), std::invalid_argument);
+  EXPECT_THROW(bitmap.CopyRect({0, 0, 3, 1}, Source(), {0, 0, 3, 2}), std::invalid_argument);
+  EXPECT_EQ(Picture(bitmap), "....\n....\n");
+}
+
+TEST(Bitmap, FarOffRectanglesDoNotOverflow) {
+  Bitmap bitmap(4, 2);
+  bitmap.CopyRect({2147483600, 0, 2147483603, 2}, Source(), {0, 0, 3, 2});
+  bitmap.CopyRect({-2147483647, 0, -2147483644, 2}, Source(), {0, 0, 3, 2});
+  EXPECT_EQ(Picture(bitmap), "....\n....\n");
+}
+
+TEST(Bitmap, DrawPlacesTheWholeBitmapClipped) {
+  Bitmap small(4, 2);
+  small.Draw(0, 0, Source());
+  EXPECT_EQ(Picture(small), "r##.\n###.\n");
+
+  Bitmap tiny(2, 1);
+  tiny.Draw(0, 0, Source());
+  EXPECT_EQ(Picture(tiny), "r#\n");
+
+  Bitmap shifted(4, 2);
+  shifted.Draw(2, 1, Source());
+  EXPECT_EQ(Picture(shifted), "....\n..r#\n");
+}
+
+TEST(Bitmap, SetSizeKeepsTheOverlapAndWhitensTheRest) {
+  Bitmap bitmap = Source();
+  bitmap.SetSize(4, 1);
+  EXPECT_EQ(Picture(bitmap), "r##.\n");
+  bitmap.SetSize(2, 3);
+  EXPECT_EQ(Picture(bitmap), "r#\n..\n..\n");
+}
+
+}  // namespace
+}  // namespace sorane

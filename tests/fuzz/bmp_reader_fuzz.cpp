@@ -1,0 +1,32 @@
+// Feeds arbitrary bytes to the BMP reader: it must either refuse them with
+// BmpError or return a bitmap of the size the headers declare, never read
+// outside the input (the sanitizers watch that).
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "framework/bmp_reader.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+std::int32_t Field(const std::uint8_t* data, std::size_t at) {
+  return static_cast<std::int32_t>(data[at] | data[at + 1] << 8 | data[at + 2] << 16 |
+                                   static_cast<std::uint32_t>(data[at + 3]) << 24);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  try {
+    const sorane::Bitmap bitmap = sorane::ReadBmp(std::span(data, size));
+    Check(bitmap.Width() == Field(data, 18) && bitmap.Height() == Field(data, 22));
+    Check(bitmap.Pixels().size() ==
+          static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height()));
+  } catch (const sorane::BmpError&) {
+  }
+  return 0;
+}
