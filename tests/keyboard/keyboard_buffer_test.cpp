@@ -1,15 +1,15 @@
 // The Hangul text buffer: snapshots end with the composing code, copies into
 // the buffer are its own, and Clear empties everything.
-#include "keyboard/keyboard.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "keyboard/keyboard.h"
 
 namespace sorane {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::ElementsAre;
 
 CodeList Snapshot(const TKeyboard& buffer) {
   CodeList codes;
