@@ -1,0 +1,417 @@
+// The main window through the real start-up: its layout, conversion, the
+// commands, the error boxes and the settings written at shutdown.
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <QUrl>
+
+#include "app/frm_sok.h"
+#include "framework/files.h"
+#include "framework/memory_clipboard.h"
+#include "keyboard/frm_keyboard.h"
+#include "keyboard/glyph_set.h"
+#include "settings/frm_pattern.h"
+#include "ui/system_clipboard.h"
+#include "window_test_support.h"
+
+using namespace sorane;
+using namespace sorane::testing;
+using Formats = std::vector<MemoryClipboard::Format>;
+
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+Q_DECLARE_METATYPE(Formats)
+
+namespace {
+
+// 야마다 다로우, from the dictionary the program ships.
+const CodeList kYamadaTarou{0xC57C, 0xB9C8, 0xB2E4, 32, 0xB2E4, 0xB85C, 0xC6B0};
+const CodeList kYamada{0xC57C, 0xB9C8, 0xB2E4};
+
+CodeList BufferCodes() {
+  CodeList codes;
+  frmKeyboard->Buffer->GetCodes(codes);
+  return codes;
+}
+
+QImage ShownResult() {
+  return frmSok->imHan->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What imHan must show for `codes`: the renderer's drawing with its white
+// left out, so the window colour shows there.
+QImage ExpectedResult(const CodeList& codes) {
+  TKeyboard buffer;
+  MemoryImage drawing(frmSok->imHan->Width(), frmSok->imHan->Height());
+  GlyphRenderer(buffer, BuiltInGlyphSet(), drawing).DisplayCodes(drawing, codes);
+  const QRgb window = frmSok->imHan->palette().color(QPalette::Window).rgb();
+  QImage expected(drawing.Width(), drawing.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < expected.height(); ++y)
+    for (int x = 0; x < expected.width(); ++x) {
+      const Color pixel = drawing.Picture().Pixel(x, y);
+      expected.setPixel(x, y, pixel == kWhite ? window : pixel);
+    }
+  return expected;
+}
+
+void Convert(const QString& name) {
+  frmSok->edJapan->setText(name);
+  QTest::mouseClick(frmSok->btChange, Qt::LeftButton);
+}
+
+std::string SettingsFileBytes(std::int32_t reserved1, std::int32_t copy, std::int32_t clear,
+                          std::int32_t reserved2) {
+  std::string bytes;
+  for (std::int32_t value : {reserved1, copy, clear, 0, 0, reserved2})
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  return bytes;
+}
+
+// A CF_TEXT block: the bytes and their terminating zero.
+MemoryClipboard::Format Text(const std::string& bytes) {
+  const auto* text = reinterpret_cast<const std::uint8_t*>(bytes.c_str());
+  return {CF_TEXT, ClipboardBlock(text, text + bytes.size() + 1)};
+}
+
+// The clipboard the program copies to, for one test.
+class ClipboardInMemory {
+ public:
+  ClipboardInMemory() : object_(memory_), previous_(ui::SetClipboard(&object_)) {}
+  ~ClipboardInMemory() { ui::SetClipboard(previous_); }
+  MemoryClipboard& Memory() { return memory_; }
+
+ private:
+  MemoryClipboard memory_;
+  TClipboard object_;
+  TClipboard* previous_;
+};
+
+}  // namespace
+
+class HomePageCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public Q_SLOTS:
+  void open(const QUrl& url) { opened.append(url); }
+};
+
+class FrmSokTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() {
+    CopyBesideProgram("sok.dll");
+    CopyBesideProgram("euc2uni.dll");
+  }
+
+  void init() {
+    CopyBesideProgram("sok.dll");
+    CopyBesideProgram("euc2uni.dll");
+    RemoveBesideProgram("hansok.dat");
+  }
+
+  void layout() {
+    RunningProgram program;
+    program.ShowMainWindow();
+    QCOMPARE(frmSok->objectName(), "frmSok");
+    QCOMPARE(frmSok->windowTitle(), "ソラネ(そらね)");
+    QCOMPARE(frmSok->centralWidget()->size(), QSize(344, 174));
+    QCOMPARE(frmSok->minimumSize(), frmSok->maximumSize());
+    QVERIFY(!(frmSok->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(frmSok->windowFlags() & Qt::WindowMinimizeButtonHint);
+    const QRect screen = frmSok->screen()->availableGeometry();
+    QVERIFY((frmSok->geometry().center() - screen.center()).manhattanLength() <= 2);
+    QCOMPARE(frmSok->font().families().first(), "ＭＳ Ｐゴシック");
+    QCOMPARE(frmSok->font().pixelSize(), 12);
+    QVERIFY(frmSok->imHan->transparent());
+    QCOMPARE(frmSok->edJapan->text(), "");
+    const QList<QSize> icon_sizes = QApplication::windowIcon().availableSizes();
+    QVERIFY(icon_sizes.contains(QSize(32, 32)) && icon_sizes.contains(QSize(16, 16)));
+
+    struct Control {
+      QWidget* widget;
+      QRect geometry;
+      QString text;
+    };
+    const Control controls[] = {
+        {frmSok->Label1, {8, 8, 0, 0}, "名前入力(ひらがなで姓と名の間にスペースを入れてください。)"},
+        {frmSok->edJapan, {8, 32, 153, 20}, ""},
+        {frmSok->Label2, {8, 72, 0, 0}, "ハングル表記"},
+        {frmSok->imHan, {8, 96, 329, 24}, ""},
+        {frmSok->btChange, {168, 136, 75, 25}, "変換"},
+        {frmSok->btClose, {256, 136, 75, 25}, "閉じる"},
+    };
+    for (const Control& control : controls) {
+      QCOMPARE(control.widget->parentWidget(), frmSok->centralWidget());
+      QCOMPARE(control.widget->pos(), control.geometry.topLeft());
+      // The labels size themselves to their text.
+      if (!control.geometry.isEmpty()) QCOMPARE(control.widget->size(), control.geometry.size());
+      QCOMPARE(control.widget->property("text").toString(), control.text);
+    }
+
+    const QStringList menu_tree = {"F1 ﾌｧｲﾙ(&F): C1 閉じる(&C)", "E1 編集(&E): C2 コピー(&C)",
+                                   "N1 ｵﾌﾟｼｮﾝ(&O): P1 設定(&P)",
+                                   "H1 ﾍﾙﾌﾟ(&H): mmHome ミルカ ホームページ(&R)"};
+    QStringList shown;
+    for (QAction* top : frmSok->MainMenu1->actions()) {
+      QString line = top->menu()->objectName() + " " + top->text() + ":";
+      for (QAction* item : top->menu()->actions()) {
+        line += " " + item->objectName() + " " + item->text();
+        QVERIFY(item->shortcut().isEmpty());
+      }
+      shown << line;
+    }
+    QCOMPARE(shown, menu_tree);
+
+    frmSok->edJapan->setFocus();
+    for (QWidget* next : {static_cast<QWidget*>(frmSok->btChange),
+                          static_cast<QWidget*>(frmSok->btClose),
+                          static_cast<QWidget*>(frmSok->edJapan)}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+  }
+
+  void convert_data() {
+    QTest::addColumn<bool>("by_enter");
+    QTest::newRow("click") << false;
+    QTest::newRow("Enter in the name field") << true;
+  }
+
+  void convert() {
+    QFETCH(bool, by_enter);
+    RunningProgram program;
+    program.ShowMainWindow();
+    QCOMPARE(ShownResult(), ExpectedResult({}));
+    frmSok->edJapan->setText("やまだ たろう");
+    if (by_enter) {
+      frmSok->edJapan->setFocus();
+      QTest::keyClick(frmSok->edJapan, Qt::Key_Return);
+    } else {
+      QTest::mouseClick(frmSok->btChange, Qt::LeftButton);
+    }
+    QCOMPARE(BufferCodes(), (CodeList{0xC57C, 0xB9C8, 0xB2E4, 32, 0xB2E4, 0xB85C, 0xC6B0, 0}));
+    QCOMPARE(ShownResult(), ExpectedResult(kYamadaTarou));
+    QCOMPARE(QApplication::focusWidget(), frmSok->edJapan);
+
+    // A shorter name leaves no trace of the longer one; an empty one blanks.
+    Convert("やまだ");
+    QCOMPARE(ShownResult(), ExpectedResult(kYamada));
+    Convert("");
+    QCOMPARE(BufferCodes(), CodeList{0});
+    QCOMPARE(ShownResult(), ExpectedResult({}));
+  }
+
+  void failedConversionKeepsTheResult() {
+    RunningProgram program;
+    program.ShowMainWindow();
+    Convert("やまだ");
+    const QImage before = ShownResult();
+    ErrorBoxWatcher boxes;
+    Convert("ゃまだ");
+    QCOMPARE(boxes.Boxes().size(), 1u);
+    QCOMPARE(boxes.Boxes()[0].title, "ミルカ 「ソラネ」");
+    QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes.Boxes()[0].text, "リストのインデックスが範囲を超えています (-1)");
+    QCOMPARE(BufferCodes(), (CodeList{0xC57C, 0xB9C8, 0xB2E4, 0}));
+    QCOMPARE(ShownResult(), before);
+    // The click gave the button the focus, and the failed handler left it there.
+    QCOMPARE(frmSok->focusWidget(), frmSok->btChange);
+  }
+
+  void keysOfTheWindow() {
+    RunningProgram program;
+    program.ShowMainWindow();
+    frmSok->edJapan->setFocus();
+    QTest::keyClick(frmSok->edJapan, Qt::Key_Escape);
+    QVERIFY(frmSok->isVisible());
+    frmSok->btClose->setFocus();
+    QTest::keyClick(frmSok->btClose, Qt::Key_Return);
+    QVERIFY(!frmSok->isVisible());
+  }
+
+  void copy_data() {
+    QTest::addColumn<std::int32_t>("pattern");
+    QTest::addColumn<Qt::KeyboardModifiers>("keys");  // none: the menu item
+    QTest::addColumn<Formats>("placed");
+    const ClipboardBlock unicode{0x7C, 0xC5, 0xC8, 0xB9, 0xE4, 0xB2, 0, 0, 0, 0};
+    QTest::newRow("Unicode, Ctrl+C")
+        << 0 << Qt::KeyboardModifiers(Qt::ControlModifier)
+        << Formats{Text("\xBE\xDF\xB8\xB6\xB4\xD9"), {CF_UNICODETEXT, unicode}};
+    QTest::newRow("EUC-KR, Ctrl+Shift+C")
+        << 1 << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
+        << Formats{Text("\xBE\xDF\xB8\xB6\xB4\xD9")};
+    QTest::newRow("decimal, menu")
+        << 2 << Qt::KeyboardModifiers() << Formats{Text("&#50556;&#47560;&#45796;")};
+    QTest::newRow("hexadecimal, Ctrl+C") << 3 << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                         << Formats{Text("&#xc57c;&#xb9c8;&#xb2e4;")};
+    QTest::newRow("no such pattern") << 4 << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                     << Formats{};
+  }
+
+  void copy() {
+    QFETCH(std::int32_t, pattern);
+    QFETCH(Qt::KeyboardModifiers, keys);
+    QFETCH(Formats, placed);
+    ClipboardInMemory clipboard;
+    RunningProgram program;
+    program.ShowMainWindow();
+    Convert("やまだ");
+    frmKeyboard->Settings.Patterns.CopyPattern = pattern;
+    if (keys == Qt::KeyboardModifiers()) {
+      frmSok->C2->trigger();
+    } else {
+      // The key still reaches the name field, which copies its selection.
+      frmSok->edJapan->selectAll();
+      QTest::keyClick(frmSok->edJapan, Qt::Key_C, keys);
+      QCOMPARE(QGuiApplication::clipboard()->text(), "やまだ");
+    }
+    QCOMPARE(clipboard.Memory().Formats(), placed);
+    QVERIFY(frmSok->isMinimized());
+    QCOMPARE(ShownResult(), ExpectedResult(kYamada));
+  }
+
+  void copyKeys() {
+    ClipboardInMemory clipboard;
+    RunningProgram program;
+    program.ShowMainWindow();
+    frmSok->edJapan->setFocus();
+    QTest::keyClick(frmSok->edJapan, Qt::Key_C);
+    QCOMPARE(frmSok->edJapan->text(), "c");
+    QVERIFY(clipboard.Memory().Formats().empty());
+    QVERIFY(!frmSok->isMinimized());
+
+    // Before any conversion the empty buffer gives empty text.
+    frmKeyboard->Settings.Patterns.CopyPattern = 1;
+    frmSok->btClose->setFocus();
+    QTest::keyClick(frmSok->btClose, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard.Memory().Formats(), Formats{Text("")});
+    QVERIFY(frmSok->isMinimized());
+  }
+
+  void clipboardHeldElsewhere() {
+    ClipboardInMemory clipboard;
+    clipboard.Memory().SetHeldElsewhere(true);
+    RunningProgram program;
+    program.ShowMainWindow();
+    Convert("やまだ");
+    ErrorBoxWatcher boxes;
+    frmSok->C2->trigger();
+    QCOMPARE(boxes.Boxes().size(), 1u);
+    QCOMPARE(boxes.Boxes()[0].text, "クリップボードを開くことができません");
+    QVERIFY(!frmSok->isMinimized());
+    QCOMPARE(BufferCodes(), (CodeList{0xC57C, 0xB9C8, 0xB2E4, 0}));
+  }
+
+  void clearOnCopy_data() {
+    QTest::addColumn<std::int32_t>("clear");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("1 clears") << 1 << true;
+    QTest::newRow("0 keeps") << 0 << false;
+    QTest::newRow("2 keeps") << 2 << false;
+  }
+
+  void clearOnCopy() {
+    QFETCH(std::int32_t, clear);
+    QFETCH(bool, cleared);
+    ClipboardInMemory clipboard;
+    RunningProgram program;
+    program.ShowMainWindow();
+    Convert("やまだ");
+    frmKeyboard->Settings.Patterns.ClearOnCopy = clear;
+    frmSok->C2->trigger();
+    QCOMPARE(ShownResult(), ExpectedResult(cleared ? CodeList{} : kYamada));
+    QCOMPARE(BufferCodes(), cleared ? CodeList{0} : (CodeList{0xC57C, 0xB9C8, 0xB2E4, 0}));
+  }
+
+  void settingsCommand_data() {
+    QTest::addColumn<bool>("with_table");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<std::int32_t>("copy_pattern");
+    QTest::newRow("code table, OK") << true << true << 2;
+    QTest::newRow("no code table, Cancel") << false << false << 0;
+  }
+
+  void settingsCommand() {
+    QFETCH(bool, with_table);
+    QFETCH(bool, ok);
+    QFETCH(std::int32_t, copy_pattern);
+    if (!with_table) RemoveBesideProgram("euc2uni.dll");
+    RunningProgram program;
+    program.ShowMainWindow();
+    struct {
+      bool main_visible, copy2, paste2, paste_group, copy1_checked;
+    } seen{};
+    WhenShown("frmPattern", [&](QWidget*) {
+      seen = {frmSok->isVisible(), frmPattern->rbCopy2->isEnabled(),
+              frmPattern->rbPaste2->isEnabledTo(frmPattern->GroupBox2),
+              frmPattern->GroupBox2->isEnabled(),
+              frmPattern->rbCopy1->isChecked()};
+      frmPattern->rbCopy3->click();
+      (ok ? frmPattern->btOk : frmPattern->btCancel)->click();
+    });
+    frmSok->P1->trigger();
+    QVERIFY(!seen.main_visible);
+    QCOMPARE(seen.copy2, with_table);
+    QCOMPARE(seen.paste2, with_table);
+    QVERIFY(!seen.paste_group);
+    QVERIFY(seen.copy1_checked);
+    QVERIFY(frmSok->isVisible());
+    QVERIFY(frmPattern->GroupBox2->isEnabled());
+    QCOMPARE(frmPattern->rbPaste2->isEnabled(), with_table);
+    QCOMPARE(frmKeyboard->Settings.Patterns.CopyPattern, copy_pattern);
+    // Nothing is written until shutdown.
+    QVERIFY(!ExistsBesideProgram("hansok.dat"));
+  }
+
+  void settingsSavedAtShutdown() {
+    // A longer file with reserved words set: read in part, written back whole.
+    PlaceBesideProgram("hansok.dat", SettingsFileBytes(7, 3, 1, -5) + "extra!");
+    {
+      RunningProgram program;
+      program.ShowMainWindow();
+      QCOMPARE(frmKeyboard->Settings.Patterns.CopyPattern, 3);
+      WhenShown("frmPattern", [](QWidget*) {
+        frmPattern->rbCopy2->click();
+        frmPattern->btOk->click();
+      });
+      frmSok->P1->trigger();
+      frmSok->C1->trigger();
+      QVERIFY(!frmSok->isVisible());
+    }
+    QCOMPARE(ReadBesideProgram("hansok.dat"), SettingsFileBytes(7, 1, 1, -5));
+  }
+
+  void malformedDictionary() {
+    // The second line lacks its medial code: one error box before the main
+    // window, and a window that works with the row read before it.
+    PlaceBesideProgram("sok.dll", "\x82\xA0,50500,50500\r\n\x82\xA2,51060\r\n\x82\xA4,50864,50864\r\n");
+    ErrorBoxWatcher boxes;
+    RunningProgram program;
+    program.ShowMainWindow();
+    QCOMPARE(boxes.Boxes().size(), 1u);
+    QVERIFY(!boxes.Boxes()[0].main_window_visible);
+    QCOMPARE(boxes.Boxes()[0].text, "リストのインデックスが範囲を超えています (2)");
+    Convert("あ");
+    QCOMPARE(BufferCodes(), (CodeList{50500, 0}));
+    QCOMPARE(boxes.Boxes().size(), 1u);
+  }
+
+  void homePage() {
+    RunningProgram program;
+    HomePageCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    frmSok->mmHome->trigger();
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(catcher.opened,
+             QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(ExecutableDirectory()) +
+                                             "info.html")});
+  }
+};
+
+QTEST_MAIN(FrmSokTest)
+#include "frm_sok_test.moc"
