@@ -7,6 +7,7 @@
 #include "app/kana_dictionary.h"
 #include "app/name_conversion.h"
 #include "cli/command_line.h"
+#include "encoding/uni2euc.h"
 #include "framework/cp932_text.h"
 #include "framework/error.h"
 #include "framework/files.h"
@@ -41,11 +42,11 @@ class Output {
 // Converts one name (UTF-8) onto `out`; on failure reports it with `where`
 // and leaves the line empty.
 bool ConvertOne(const std::string& name, const std::string& where,
-                const sorane::KanaDictionary& dictionary, sorane::cli::OutputFormat format,
-                Output& out) {
+                const sorane::KanaDictionary& dictionary, const sorane::TUni2Euc& table,
+                sorane::cli::OutputFormat format, Output& out) {
   try {
     const sorane::CodeList codes = sorane::ConvertName(sorane::cp932::FromUtf8(name), dictionary);
-    sorane::cli::AppendFormatted(codes, format, out.Buffer());
+    sorane::cli::AppendFormatted(codes, format, table, out.Buffer());
     out.EndLine();
     return true;
   } catch (const sorane::Error& error) {
@@ -81,19 +82,29 @@ int main(int argc, char** argv) {
   } catch (const sorane::Error& error) {
     std::cerr << "sorane-cli: " << error.what() << "\n";
   }
+  // Only EUC-KR text needs the code table; a problem with it is reported the
+  // same way and the text is written without it.
+  sorane::TUni2Euc table;
+  if (options.format == sorane::cli::OutputFormat::kEucKr) {
+    try {
+      table.LoadIfPresent(sorane::TUni2Euc::DefaultPath());
+    } catch (const sorane::Error& error) {
+      std::cerr << "sorane-cli: " << error.what() << "\n";
+    }
+  }
 
   Output out;
   bool all_converted = true;
   if (!options.names.empty()) {
     for (const std::string& name : options.names) {
-      all_converted &= ConvertOne(name, name, dictionary, options.format, out);
+      all_converted &= ConvertOne(name, name, dictionary, table, options.format, out);
     }
   } else {
     std::string line;
     for (long long line_number = 1; std::getline(std::cin, line); ++line_number) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      all_converted &=
-          ConvertOne(line, std::to_string(line_number) + "行目", dictionary, options.format, out);
+      all_converted &= ConvertOne(line, std::to_string(line_number) + "行目", dictionary, table,
+                                  options.format, out);
     }
   }
   return all_converted ? kAllConverted : kSomeFailed;

@@ -1,48 +1,31 @@
 #include "cli/output_format.h"
 
+#include <unicode/ustring.h>
+
 #include <charconv>
+
+#include "keyboard/clipboard_export.h"
 
 namespace sorane::cli {
 namespace {
 
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+// The CF_UNICODETEXT block (UTF-16LE, ended by a 0 unit) as UTF-8. A
+// surrogate without its partner becomes U+FFFD.
+void AppendUnicodeBlock(const ClipboardBlock& block, std::string& out) {
+  std::u16string units;
+  for (std::size_t at = 0; at + 1 < block.size(); at += 2) {
+    const auto unit = static_cast<char16_t>(block[at] | (block[at + 1] << 8));
+    if (unit == 0) break;
+    units += unit;
   }
-}
-
-bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-// The text the clipboard's Unicode format would hold — each code other than 0
-// as one UTF-16 unit of its low 16 bits — as UTF-8. A surrogate without its
-// partner becomes U+FFFD.
-void AppendUnicode(const CodeList& codes, std::string& out) {
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    const char32_t unit = static_cast<std::uint32_t>(codes[i]) & 0xFFFF;
-    if (unit == 0) continue;
-    if (IsHighSurrogate(unit) && i + 1 < codes.size()) {
-      const char32_t next = static_cast<std::uint32_t>(codes[i + 1]) & 0xFFFF;
-      if (IsLowSurrogate(next)) {
-        AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00), out);
-        ++i;
-        continue;
-      }
-    }
-    AppendUtf8(IsHighSurrogate(unit) || IsLowSurrogate(unit) ? 0xFFFD : unit, out);
-  }
+  const std::size_t start = out.size();
+  out.resize(start + 3 * units.size());
+  int32_t length = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  u_strToUTF8WithSub(out.data() + start, static_cast<int32_t>(out.size() - start), &length,
+                     reinterpret_cast<const UChar*>(units.data()),
+                     static_cast<int32_t>(units.size()), 0xFFFD, nullptr, &status);
+  out.resize(U_FAILURE(status) ? start : start + static_cast<std::size_t>(length));
 }
 
 void AppendDecimalCodes(const CodeList& codes, std::string& out) {
@@ -54,21 +37,47 @@ void AppendDecimalCodes(const CodeList& codes, std::string& out) {
   }
 }
 
+// What Copy places in `pattern`: the Unicode text for tpUnicode, the CF_TEXT
+// bytes without their terminating zero otherwise.
+void AppendCopied(const CodeList& codes, TTextPattern pattern, const TUni2Euc& table,
+                  std::string& out) {
+  const std::optional<CopyContent> content = EncodeForCopy(codes, pattern, table);
+  if (!content) return;
+  if (content->unicode) {
+    AppendUnicodeBlock(*content->unicode, out);
+  } else {
+    out += content->text;
+  }
+}
+
 }  // namespace
 
 std::optional<OutputFormat> ParseOutputFormat(std::string_view name) {
   if (name == "unicode") return OutputFormat::kUnicode;
   if (name == "codes") return OutputFormat::kCodes;
+  if (name == "euckr") return OutputFormat::kEucKr;
+  if (name == "dec") return OutputFormat::kDecimalRef;
+  if (name == "hex") return OutputFormat::kHexRef;
   return std::nullopt;
 }
 
-void AppendFormatted(const CodeList& codes, OutputFormat format, std::string& out) {
+void AppendFormatted(const CodeList& codes, OutputFormat format, const TUni2Euc& table,
+                     std::string& out) {
   switch (format) {
     case OutputFormat::kUnicode:
-      AppendUnicode(codes, out);
+      AppendCopied(codes, tpUnicode, table, out);
       break;
     case OutputFormat::kCodes:
       AppendDecimalCodes(codes, out);
+      break;
+    case OutputFormat::kEucKr:
+      AppendCopied(codes, tpEucKr, table, out);
+      break;
+    case OutputFormat::kDecimalRef:
+      AppendCopied(codes, tpDecimalRef, table, out);
+      break;
+    case OutputFormat::kHexRef:
+      AppendCopied(codes, tpHexRef, table, out);
       break;
   }
 }

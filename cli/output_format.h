@@ -6,18 +6,26 @@
 #include <string_view>
 
 #include "app/name_conversion.h"
+#include "encoding/uni2euc.h"
 
 namespace sorane::cli {
 
+// The copy formats write exactly what Copy places on the clipboard in the
+// pattern of that name.
 enum class OutputFormat {
-  kUnicode,  // the Hangul as UTF-8
-  kCodes,    // the code list as space-separated decimal integers
+  kUnicode,     // the clipboard's Unicode text, as UTF-8
+  kCodes,       // the code list as space-separated decimal integers
+  kEucKr,       // the EUC-KR text, raw bytes
+  kDecimalRef,  // decimal references, "&#54620;"
+  kHexRef,      // hexadecimal references, "&#xd55c;"
 };
 
 // The format named on the command line, or nothing for an unknown name.
 std::optional<OutputFormat> ParseOutputFormat(std::string_view name);
 
 // Appends the text of `codes` in `format` to `out`, without a line end.
-void AppendFormatted(const CodeList& codes, OutputFormat format, std::string& out);
+// `table` is the EUC-KR code table Copy would use.
+void AppendFormatted(const CodeList& codes, OutputFormat format, const TUni2Euc& table,
+                     std::string& out);
 
 }  // namespace sorane::cli
