@@ -1,9 +1,11 @@
 #include "cli/command_line.h"
 
+#include "cli/png_output.h"
+
 namespace sorane::cli {
 
 const char* const kHelpText =
-    "使い方: sorane-cli [--format unicode|codes] [名前…]\n"
+    "使い方: sorane-cli [--format unicode|codes] [--png ファイル] [名前…]\n"
     "\n"
     "ひらがなの名前（姓と名の間に空白）をハングルに変換します。\n"
     "名前を指定しないときは標準入力から1行に1つずつ読み（UTF-8、CR LF 可）、\n"
@@ -12,9 +14,14 @@ const char* const kHelpText =
     "\n"
     "  --format unicode  ハングルを UTF-8 で出力（既定）\n"
     "  --format codes    コード列を空白区切りの10進数で出力\n"
+    "  --png ファイル    変換結果の画像（329×24、白は透明）を PNG で書く。\n"
+    "                    名前が複数のときはファイル名に {n} を入れる。\n"
+    "                    {n} は名前の番号（引数の順、標準入力では行番号）\n"
     "  --help            この説明を表示\n"
     "\n"
     "終了コード: 0 すべて変換、1 変換できない名前があった、2 使い方の誤り\n";
+
+const char* const kPngNeedsPattern = "名前が複数のときは --png のファイル名に {n} を入れてください";
 
 std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string>& args) {
   Options options;
@@ -38,9 +45,20 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
       const auto format = ParseOutputFormat(value);
       if (!format) return UsageError{"不明な形式です: " + value};
       options.format = *format;
+    } else if (arg == "--png" || arg.starts_with("--png=")) {
+      if (arg == "--png") {
+        if (i + 1 == args.size()) return UsageError{"--png にはファイル名が必要です"};
+        options.png = args[++i];
+      } else {
+        options.png = arg.substr(std::string("--png=").size());
+      }
+      if (options.png.empty()) return UsageError{"--png にはファイル名が必要です"};
     } else {
       return UsageError{"不明なオプションです: " + arg};
     }
+  }
+  if (options.names.size() > 1 && !options.png.empty() && !IsPngPattern(options.png)) {
+    return UsageError{kPngNeedsPattern};
   }
   return options;
 }

@@ -13,6 +13,9 @@ struct Options {
   OutputFormat format = OutputFormat::kUnicode;
   bool help = false;
   std::vector<std::string> names;  // empty: read names from standard input
+  // --png: where the picture of each name goes; "{n}" stands for the name's
+  // number. Empty: no pictures.
+  std::string png;
 };
 
 struct UsageError {
@@ -22,5 +25,8 @@ struct UsageError {
 std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string>& args);
 
 extern const char* const kHelpText;
+
+// Why --png without "{n}" cannot take several names.
+extern const char* const kPngNeedsPattern;
 
 }  // namespace sorane::cli

@@ -7,6 +7,8 @@
 #include "app/kana_dictionary.h"
 #include "app/name_conversion.h"
 #include "cli/command_line.h"
+#include "cli/png_output.h"
+#include "cli/png_writer.h"
 #include "encoding/uni2euc.h"
 #include "framework/cp932_text.h"
 #include "framework/error.h"
@@ -39,22 +41,35 @@ class Output {
   std::string buffer_;
 };
 
-// Converts one name (UTF-8) onto `out`; on failure reports it with `where`
-// and leaves the line empty.
-bool ConvertOne(const std::string& name, const std::string& where,
+// Writes the picture of name number `number` when --png asks for one.
+bool WritePicture(const sorane::CodeList& codes, const std::string& png, long long number,
+                  Output& out) {
+  if (png.empty()) return true;
+  const std::string path = sorane::cli::PngPath(png, number);
+  if (sorane::cli::WritePng(sorane::cli::ResultPicture(codes), path)) return true;
+  out.Flush();
+  std::cerr << "sorane-cli: " << path << ": PNG ファイルを書き込めません\n";
+  return false;
+}
+
+// Converts one name (UTF-8) onto `out`, and into a picture when --png asks;
+// on failure reports it with `where`, leaves the line empty and writes no
+// picture.
+bool ConvertOne(const std::string& name, const std::string& where, long long number,
                 const sorane::KanaDictionary& dictionary, const sorane::TUni2Euc& table,
-                sorane::cli::OutputFormat format, Output& out) {
+                const sorane::cli::Options& options, Output& out) {
+  sorane::CodeList codes;
   try {
-    const sorane::CodeList codes = sorane::ConvertName(sorane::cp932::FromUtf8(name), dictionary);
-    sorane::cli::AppendFormatted(codes, format, table, out.Buffer());
-    out.EndLine();
-    return true;
+    codes = sorane::ConvertName(sorane::cp932::FromUtf8(name), dictionary);
+    sorane::cli::AppendFormatted(codes, options.format, table, out.Buffer());
   } catch (const sorane::Error& error) {
     out.EndLine();
     out.Flush();  // keep stdout and stderr in step for a reader of both
     std::cerr << "sorane-cli: " << where << ": " << error.what() << "\n";
     return false;
   }
+  out.EndLine();
+  return WritePicture(codes, options.png, number, out);
 }
 
 }  // namespace
@@ -96,15 +111,21 @@ int main(int argc, char** argv) {
   Output out;
   bool all_converted = true;
   if (!options.names.empty()) {
-    for (const std::string& name : options.names) {
-      all_converted &= ConvertOne(name, name, dictionary, table, options.format, out);
+    for (std::size_t i = 0; i < options.names.size(); ++i) {
+      all_converted &= ConvertOne(options.names[i], options.names[i], static_cast<long long>(i) + 1,
+                                  dictionary, table, options, out);
     }
   } else {
     std::string line;
     for (long long line_number = 1; std::getline(std::cin, line); ++line_number) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      all_converted &= ConvertOne(line, std::to_string(line_number) + "行目", dictionary, table,
-                                  options.format, out);
+      if (line_number == 2 && !options.png.empty() && !sorane::cli::IsPngPattern(options.png)) {
+        out.Flush();
+        std::cerr << "sorane-cli: " << sorane::cli::kPngNeedsPattern << "\n";
+        return kUsageError;
+      }
+      all_converted &= ConvertOne(line, std::to_string(line_number) + "行目", line_number,
+                                  dictionary, table, options, out);
     }
   }
   return all_converted ? kAllConverted : kSomeFailed;

@@ -1,0 +1,43 @@
+#include "cli/png_output.h"
+
+#include <string_view>
+
+#include "keyboard/glyph_renderer.h"
+#include "keyboard/glyph_set.h"
+#include "keyboard/image.h"
+#include "keyboard/keyboard.h"
+
+namespace sorane::cli {
+
+namespace {
+
+constexpr std::string_view kNumberField = "{n}";
+
+}  // namespace
+
+Bitmap ResultPicture(const CodeList& codes) {
+  // The keyboard window's own image is the first target, as in the program;
+  // DisplayCodes then draws into the result image.
+  TKeyboard buffer;
+  MemoryImage own_image(0, 0);
+  MemoryImage result(kResultWidth, kResultHeight);
+  GlyphRenderer renderer(buffer, BuiltInGlyphSet(), own_image);
+  renderer.DisplayCodes(result, codes);
+  return WithTransparency(result.Picture());
+}
+
+bool IsPngPattern(const std::string& target) {
+  return target.find(kNumberField) != std::string::npos;
+}
+
+std::string PngPath(const std::string& target, long long number) {
+  std::string path;
+  std::size_t from = 0;
+  for (std::size_t at; (at = target.find(kNumberField, from)) != std::string::npos;
+       from = at + kNumberField.size()) {
+    path.append(target, from, at - from).append(std::to_string(number));
+  }
+  return path.append(target, from);
+}
+
+}  // namespace sorane::cli

@@ -1,0 +1,15 @@
+// Writing a bitmap as a PNG file, through Qt Gui's image writer. Kept apart
+// from the rest of the command line so only the executable links Qt.
+#pragma once
+
+#include <string>
+
+#include "framework/bitmap.h"
+
+namespace sorane::cli {
+
+// Writes `picture` to `path` as a PNG with an alpha channel; false when the
+// file cannot be written.
+bool WritePng(const Bitmap& picture, const std::string& path);
+
+}  // namespace sorane::cli

@@ -1,0 +1,131 @@
+// sorane-cli --png: the real binary writes the main window's picture of each
+// name; the pictures are read back with Qt's PNG reader and compared pixel
+// for pixel with a drawing of the codes the same run printed.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+#include <filesystem>
+#include <sstream>
+
+#include "keyboard/glyph_renderer.h"
+#include "keyboard/glyph_set.h"
+#include "run_process.h"
+
+namespace fs = std::filesystem;
+using sorane::testing::RunProcess;
+
+namespace {
+
+const std::string kCli = SORANE_CLI;
+
+class CliPng : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("sorane_cli_png_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  fs::path dir_;
+};
+
+sorane::CodeList ParseCodes(const std::string& line) {
+  sorane::CodeList codes;
+  std::istringstream in(line);
+  for (std::int32_t code; in >> code;) codes.push_back(code);
+  return codes;
+}
+
+// The main window's drawing of `codes` as ARGB pixels, white transparent.
+std::vector<QRgb> Expected(const sorane::CodeList& codes) {
+  sorane::TKeyboard buffer;
+  sorane::MemoryImage image(329, 24);
+  sorane::GlyphRenderer(buffer, sorane::BuiltInGlyphSet(), image).DisplayCodes(image, codes);
+  std::vector<QRgb> pixels;
+  for (const sorane::Color color : image.Picture().Pixels()) {
+    pixels.push_back(color == sorane::kWhite ? qRgba(255, 255, 255, 0) : color);
+  }
+  return pixels;
+}
+
+std::vector<QRgb> PixelsOf(const std::string& path) {
+  const QImage image = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_ARGB32);
+  EXPECT_EQ(image.width(), 329) << path;
+  EXPECT_EQ(image.height(), 24) << path;
+  std::vector<QRgb> pixels;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) pixels.push_back(image.pixel(x, y));
+  }
+  return pixels;
+}
+
+int InkedPixels(const std::vector<QRgb>& pixels) {
+  return static_cast<int>(
+      std::count_if(pixels.begin(), pixels.end(), [](QRgb p) { return p == qRgba(0, 0, 0, 255); }));
+}
+
+TEST_F(CliPng, OneNameGivesTheWindowsPictureWithWhiteTransparent) {
+  const auto result =
+      RunProcess(kCli, {"--format", "codes", "--png", Path("name.png"), "やまだ たろう"});
+  ASSERT_EQ(result.exit_code, 0) << result.err;
+  const auto pixels = PixelsOf(Path("name.png"));
+  EXPECT_EQ(pixels, Expected(ParseCodes(result.out)));
+  EXPECT_GT(InkedPixels(pixels), 100);
+  EXPECT_EQ(qAlpha(pixels[23 * 329]), 0);  // bottom-left: transparent
+}
+
+TEST_F(CliPng, APatternNumbersTheNamesInOrder) {
+  const std::string pattern = Path("n{n}-{n}.png");
+  const auto args = RunProcess(kCli, {"--format=codes", "--png=" + pattern, "さとう", "すずき"});
+  ASSERT_EQ(args.exit_code, 0) << args.err;
+  std::istringstream lines(args.out);
+  for (const char* file : {"n1-1.png", "n2-2.png"}) {
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(PixelsOf(Path(file)), Expected(ParseCodes(line))) << file;
+  }
+
+  // From standard input the number is the line number; a failing name gets
+  // no picture and the others still do.
+  const auto input = RunProcess(kCli, {"--png", Path("in{n}.png")}, "たなか\nゅう\n\n");
+  EXPECT_EQ(input.exit_code, 1);
+  EXPECT_TRUE(fs::exists(Path("in1.png")));
+  EXPECT_FALSE(fs::exists(Path("in2.png")));
+  EXPECT_EQ(PixelsOf(Path("in3.png")), Expected({}));  // an empty line: a blank picture
+}
+
+TEST_F(CliPng, SeveralNamesNeedAPattern) {
+  const auto args = RunProcess(kCli, {"--png", Path("one.png"), "さとう", "すずき"});
+  EXPECT_EQ(args.exit_code, 2);
+  EXPECT_NE(args.err.find("{n} を入れてください"), std::string::npos) << args.err;
+  EXPECT_EQ(args.out, "");
+
+  const auto input = RunProcess(kCli, {"--png", Path("one.png")}, "さとう\nすずき\n");
+  EXPECT_EQ(input.exit_code, 2);
+  EXPECT_NE(input.err.find("{n} を入れてください"), std::string::npos) << input.err;
+  EXPECT_EQ(input.out, "사토우\n");  // the first name was done before the second came
+  EXPECT_TRUE(fs::exists(Path("one.png")));
+}
+
+TEST_F(CliPng, UsageAndWriteErrors) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--png"}, {"--png=", "さとう"}}) {
+    const auto result = RunProcess(kCli, args);
+    EXPECT_EQ(result.exit_code, 2) << args.front();
+    EXPECT_NE(result.err.find("--png にはファイル名が必要です"), std::string::npos) << result.err;
+  }
+
+  const std::string unwritable = Path("missing/name.png");
+  const auto result = RunProcess(kCli, {"--png", unwritable, "さとう"});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.out, "사토우\n");
+  EXPECT_EQ(result.err, "sorane-cli: " + unwritable + ": PNG ファイルを書き込めません\n");
+}
+
+}  // namespace
