@@ -26,13 +26,25 @@ std::uint32_t Read(const std::uint8_t* bytes, int count) {
   return value;
 }
 
+// The file each input is written to, removed when the process ends.
+class ScratchFile {
+ public:
+  ScratchFile()
+      : path_(std::filesystem::temp_directory_path() /
+              ("euc_table_fuzz." + std::to_string(::getpid()))) {}
+  ~ScratchFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 const std::filesystem::path& TableFile() {
-  static const std::filesystem::path path = [] {
-    std::atexit([] { std::filesystem::remove(TableFile()); });
-    return std::filesystem::temp_directory_path() /
-           ("euc_table_fuzz." + std::to_string(::getpid()));
-  }();
-  return path;
+  static const ScratchFile file;
+  return file.path();
 }
 
 }  // namespace
