@@ -5,14 +5,17 @@
 namespace sorane::cli {
 
 const char* const kHelpText =
-    "使い方: sorane-cli [--format unicode|codes] [--png ファイル] [名前…]\n"
+    "使い方: sorane-cli [--format 形式] [--png ファイル] [名前…]\n"
     "\n"
     "ひらがなの名前（姓と名の間に空白）をハングルに変換します。\n"
     "名前を指定しないときは標準入力から1行に1つずつ読み（UTF-8、CR LF 可）、\n"
     "入力1行につき出力を1行書きます。かな辞書は実行ファイルと同じフォルダの\n"
-    "sok.dll です。\n"
+    "sok.dll、EUC-KR の表は euc2uni.dll です。\n"
     "\n"
     "  --format unicode  ハングルを UTF-8 で出力（既定）\n"
+    "  --format euckr    コピーと同じ EUC-KR のバイト列を出力\n"
+    "  --format dec      10進の文字参照（&#54620; など）を出力\n"
+    "  --format hex      16進の文字参照（&#xd55c; など）を出力\n"
     "  --format codes    コード列を空白区切りの10進数で出力\n"
     "  --png ファイル    変換結果の画像（329×24、白は透明）を PNG で書く。\n"
     "                    名前が複数のときはファイル名に {n} を入れる。\n"

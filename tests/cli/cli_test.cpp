@@ -70,7 +70,9 @@ TEST(CliUsage, HelpDescribesFormatsAndExitsWithZero) {
   const auto result = RunProcess(kCli, {"--help"});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_NE(result.out.find("--format unicode"), std::string::npos);
-  EXPECT_NE(result.out.find("--format codes"), std::string::npos);
+  for (const char* format : {"codes", "euckr", "dec", "hex"}) {
+    EXPECT_NE(result.out.find(std::string("--format ") + format), std::string::npos) << format;
+  }
 }
 
 // A copy of the executable in a folder of its own reads the sok.dll beside
