@@ -49,6 +49,15 @@ void Bitmap::Fill(const Rect& rect, Color color) {
 }
 
 void Bitmap::CopyRect(const Rect& dest_rect, const Bitmap& source, const Rect& source_rect) {
+  CopyRectFrom(dest_rect, source, source_rect);
+}
+
+void Bitmap::CopyRect(const Rect& dest_rect, const MonoBitmap& source, const Rect& source_rect) {
+  CopyRectFrom(dest_rect, source, source_rect);
+}
+
+template <typename Source>
+void Bitmap::CopyRectFrom(const Rect& dest_rect, const Source& source, const Rect& source_rect) {
   using Wide = long long;
   if (Wide{dest_rect.right} - dest_rect.left != Wide{source_rect.right} - source_rect.left ||
       Wide{dest_rect.bottom} - dest_rect.top != Wide{source_rect.bottom} - source_rect.top) {
@@ -61,22 +70,69 @@ void Bitmap::CopyRect(const Rect& dest_rect, const Bitmap& source, const Rect& s
   const Wide dy = Wide{dest_rect.top} - source_rect.top;
   const Wide left = std::max<Wide>({source_rect.left, 0, -dx});
   const Wide top = std::max<Wide>({source_rect.top, 0, -dy});
-  const Wide right = std::min<Wide>({source_rect.right, source.width_, width_ - dx});
-  const Wide bottom = std::min<Wide>({source_rect.bottom, source.height_, height_ - dy});
+  const Wide right = std::min<Wide>({source_rect.right, source.Width(), width_ - dx});
+  const Wide bottom = std::min<Wide>({source_rect.bottom, source.Height(), height_ - dy});
   if (left >= right) return;
-  const auto count = static_cast<std::ptrdiff_t>(right - left);
+  const auto count = static_cast<int>(right - left);
   for (Wide y = top; y < bottom; ++y) {
-    const auto from = source.pixels_.begin() + static_cast<std::ptrdiff_t>(source.Index(
-                                                   static_cast<int>(left), static_cast<int>(y)));
-    const auto to = pixels_.begin() + static_cast<std::ptrdiff_t>(Index(static_cast<int>(left + dx),
-                                                                        static_cast<int>(y + dy)));
-    std::copy(from, from + count, to);
+    Color* to = pixels_.data() + Index(static_cast<int>(left + dx), static_cast<int>(y + dy));
+    source.ReadRow(static_cast<int>(left), static_cast<int>(y), count, to);
   }
+}
+
+void Bitmap::ReadRow(int x, int y, int count, Color* out) const {
+  const Color* from = pixels_.data() + Index(x, y);
+  std::copy(from, from + count, out);
 }
 
 void Bitmap::Draw(int x, int y, const Bitmap& source) {
   CopyRect({x, y, x + source.width_, y + source.height_}, source,
            {0, 0, source.width_, source.height_});
+}
+
+MonoBitmap::MonoBitmap(int width, int height, Color fill)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      row_bytes_((static_cast<std::size_t>(width_) + 7) / 8),
+      bits_(row_bytes_ * static_cast<std::size_t>(height_), fill == kWhite ? 0xFF : 0x00) {}
+
+MonoBitmap::MonoBitmap(const Bitmap& picture) : MonoBitmap(picture.Width(), picture.Height()) {
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      const Color color = picture.Pixel(x, y);
+      if (color == kWhite) continue;
+      if (color != kBlack) throw std::invalid_argument("pixel neither black nor white");
+      bits_[static_cast<std::size_t>(y) * row_bytes_ + static_cast<std::size_t>(x) / 8] &=
+          static_cast<std::uint8_t>(~(0x80u >> (x % 8)));
+    }
+  }
+}
+
+bool MonoBitmap::IsWhite(int x, int y) const {
+  const std::uint8_t byte =
+      bits_[static_cast<std::size_t>(y) * row_bytes_ + static_cast<std::size_t>(x) / 8];
+  return (byte >> (7 - x % 8)) & 1;
+}
+
+Color MonoBitmap::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    throw std::out_of_range("pixel outside the bitmap");
+  }
+  return IsWhite(x, y) ? kWhite : kBlack;
+}
+
+bool operator==(const MonoBitmap& a, const MonoBitmap& b) {
+  if (a.width_ != b.width_ || a.height_ != b.height_) return false;
+  for (int y = 0; y < a.height_; ++y) {
+    for (int x = 0; x < a.width_; ++x) {
+      if (a.IsWhite(x, y) != b.IsWhite(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+void MonoBitmap::ReadRow(int x, int y, int count, Color* out) const {
+  for (int i = 0; i < count; ++i) out[i] = IsWhite(x + i, y) ? kWhite : kBlack;
 }
 
 }  // namespace sorane

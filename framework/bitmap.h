@@ -26,6 +26,8 @@ struct Rect {
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+class MonoBitmap;
+
 class Bitmap {
  public:
   Bitmap() = default;
@@ -54,6 +56,7 @@ class Bitmap {
   // nothing is scaled. Pixels whose source or destination lies outside its
   // bitmap are skipped, so what falls outside this bitmap is lost.
   void CopyRect(const Rect& dest_rect, const Bitmap& source, const Rect& source_rect);
+  void CopyRect(const Rect& dest_rect, const MonoBitmap& source, const Rect& source_rect);
 
   // Draws the whole of `source` with its top-left corner at (x, y), clipped.
   void Draw(int x, int y, const Bitmap& source);
@@ -64,11 +67,48 @@ class Bitmap {
   friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
  private:
+  friend class MonoBitmap;
+  template <typename Source>
+  void CopyRectFrom(const Rect& dest_rect, const Source& source, const Rect& source_rect);
+  // Writes `count` pixels of row y from x on into `out`; the range is inside.
+  void ReadRow(int x, int y, int count, Color* out) const;
   std::size_t Index(int x, int y) const;
 
   int width_ = 0;
   int height_ = 0;
   std::vector<Color> pixels_;
+};
+
+// A black-and-white bitmap packed eight pixels to a byte. The glyph set is
+// kept this way: its 19 sheets take under 1 MB instead of 29 MB as ARGB.
+class MonoBitmap {
+ public:
+  MonoBitmap() = default;
+  // A width × height bitmap, all white or all black (`fill` other than white).
+  MonoBitmap(int width, int height, Color fill = kWhite);
+  // The same picture; raises std::invalid_argument if a pixel is neither
+  // black nor white, since packing it would change it.
+  explicit MonoBitmap(const Bitmap& picture);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // kBlack or kWhite; raises std::out_of_range outside the bitmap.
+  Color Pixel(int x, int y) const;
+
+  // Same size and pixels (the unused bits that pad a row do not count).
+  friend bool operator==(const MonoBitmap& a, const MonoBitmap& b);
+
+ private:
+  friend class Bitmap;
+  void ReadRow(int x, int y, int count, Color* out) const;
+  bool IsWhite(int x, int y) const;
+
+  int width_ = 0;
+  int height_ = 0;
+  std::size_t row_bytes_ = 0;
+  std::vector<std::uint8_t>
+      bits_;  // rows top first; bit 7 of a byte is its leftmost pixel; 1 white
 };
 
 }  // namespace sorane

@@ -25,8 +25,8 @@ int JamoGlyphOf(std::int32_t code) {
 
 GlyphRenderer::GlyphRenderer(TKeyboard& buffer, const GlyphSet& glyphs, Image& first_target)
     : buffer_(buffer), target_(&first_target) {
-  for (const Bitmap& glyph : glyphs.jamo) glyph_list_.push_back(&glyph);
-  for (const Bitmap& sheet : glyphs.sheets) sheet_list_.push_back(&sheet);
+  for (const MonoBitmap& glyph : glyphs.jamo) glyph_list_.push_back(&glyph);
+  for (const MonoBitmap& sheet : glyphs.sheets) sheet_list_.push_back(&sheet);
   // A clear before the first DisplayCodes must blank the whole first target.
   first_target.MutablePicture().SetSize(first_target.Width(), first_target.Height());
 }

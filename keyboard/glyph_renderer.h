@@ -41,16 +41,16 @@ class GlyphRenderer {
   // Empties the buffer and blanks the target.
   void btClearClick();
 
-  const std::vector<const Bitmap*>& GlyphList() const { return glyph_list_; }
-  const std::vector<const Bitmap*>& SheetList() const { return sheet_list_; }
+  const std::vector<const MonoBitmap*>& GlyphList() const { return glyph_list_; }
+  const std::vector<const MonoBitmap*>& SheetList() const { return sheet_list_; }
   Image& TargetImage() const { return *target_; }
 
  private:
   void DrawCell(Bitmap& work, int cell, std::int32_t code) const;
 
   TKeyboard& buffer_;
-  std::vector<const Bitmap*> glyph_list_;
-  std::vector<const Bitmap*> sheet_list_;
+  std::vector<const MonoBitmap*> glyph_list_;
+  std::vector<const MonoBitmap*> sheet_list_;
   Image* target_;
 };
 

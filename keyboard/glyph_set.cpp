@@ -1,6 +1,7 @@
 #include "keyboard/glyph_set.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "framework/bmp_reader.h"
@@ -11,14 +12,19 @@ namespace sorane {
 
 namespace {
 
-Bitmap ReadEmbedded(std::string_view name) {
+MonoBitmap ReadEmbedded(std::string_view name) {
   const auto files = EmbeddedGlyphFiles();
   const auto file = std::find_if(files.begin(), files.end(),
                                  [&](const EmbeddedGlyphFile& f) { return f.name == name; });
   if (file == files.end()) {
     throw Error("グリフ " + std::string(name) + " が組み込まれていません");
   }
-  return ReadBmp(file->bytes);
+  const Bitmap picture = ReadBmp(file->bytes);
+  try {
+    return MonoBitmap(picture);
+  } catch (const std::invalid_argument&) {
+    throw Error("グリフ " + std::string(name) + " に白黒以外の色があります");
+  }
 }
 
 GlyphSet ReadBuiltInGlyphSet() {

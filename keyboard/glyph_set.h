@@ -25,14 +25,16 @@ inline constexpr std::array<std::string_view, glyphs::kJamoCount> kJamoGlyphName
     "bbAE1", "bbYA",  "bbYAE1", "bbO1", "bbOE1", "bbYO1", "bbYOE1", "bbO2", "bbOA",  "bbOAE",
     "bbOI",  "bbYO2", "bbU1",   "bbUO", "bbUOI", "bbUI",  "bbYU",   "bbU2", "bbUI2", "bbI"};
 
+// Glyphs are black on white, so they are kept packed, a bit per pixel.
 struct GlyphSet {
-  std::vector<Bitmap> sheets;  // entry s: the sheet named kSheetNames[s]
-  std::vector<Bitmap> jamo;    // entry k: the glyph named kJamoGlyphNames[k]
+  std::vector<MonoBitmap> sheets;  // entry s: the sheet named kSheetNames[s]
+  std::vector<MonoBitmap> jamo;    // entry k: the glyph named kJamoGlyphNames[k]
 };
 
 // The glyph set built into the program, read from its embedded BMP files on
-// first use and kept for the rest of the run. A damaged or missing file is a
-// fault of the build and raises BmpError or Error.
+// first use and kept for the rest of the run. A damaged or missing file, or
+// one with a colour other than black and white, is a fault of the build and
+// raises BmpError or Error.
 const GlyphSet& BuiltInGlyphSet();
 
 }  // namespace sorane

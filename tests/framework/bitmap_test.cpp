@@ -113,5 +113,28 @@ TEST(Bitmap, SetSizeKeepsTheOverlapAndWhitensTheRest) {
   EXPECT_EQ(Picture(bitmap), "r#\n..\n..\n");
 }
 
+TEST(MonoBitmap, PacksBlackAndWhiteAndRefusesOtherColours) {
+  // 10 pixels wide: a row spans two bytes, the second one partly.
+  Bitmap picture(10, 2, kWhite);
+  for (int x : {0, 7, 8, 9}) picture.SetPixel(x, 1, kBlack);
+  const MonoBitmap packed(picture);
+  Bitmap unpacked(10, 2, kRed);
+  unpacked.CopyRect({0, 0, 10, 2}, packed, {0, 0, 10, 2});
+  EXPECT_EQ(unpacked, picture);
+  EXPECT_EQ(packed.Pixel(9, 1), kBlack);
+  EXPECT_THROW(packed.Pixel(10, 0), std::out_of_range);
+  EXPECT_EQ(MonoBitmap(3, 1, kBlack), MonoBitmap(Bitmap(3, 1, kBlack)));
+
+  picture.SetPixel(4, 0, kRed);
+  EXPECT_THROW(MonoBitmap{picture}, std::invalid_argument);
+}
+
+TEST(MonoBitmap, CopiesAreClippedLikeAnyOther) {
+  const MonoBitmap black(3, 2, kBlack);
+  Bitmap target(4, 2, kWhite);
+  target.CopyRect({2, 1, 5, 3}, black, {0, 0, 3, 2});
+  EXPECT_EQ(Picture(target), "....\n..##\n");
+}
+
 }  // namespace
 }  // namespace sorane

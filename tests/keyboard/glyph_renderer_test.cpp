@@ -17,7 +17,7 @@ constexpr int kMojiWidth = 545;  // the keyboard window's own image
 // One rectangle copy that a drawing is expected to hold: `size` × `size`
 // pixels of `source` from (sx, sy) at (dx, dy) of the picture.
 struct Copy {
-  const Bitmap* source;
+  const MonoBitmap* source;
   int sx, sy, size, dx, dy;
 };
 
@@ -35,7 +35,7 @@ Bitmap Expected(int width, const std::vector<Copy>& copies) {
   return expected;
 }
 
-int BlackPixels(const Bitmap& bitmap, const Rect& rect) {
+int BlackPixels(const auto& bitmap, const Rect& rect) {
   int count = 0;
   for (int y = rect.top; y < rect.bottom; ++y) {
     for (int x = rect.left; x < rect.right; ++x) count += bitmap.Pixel(x, y) == kBlack;
@@ -48,8 +48,8 @@ class GlyphRendererTest : public testing::Test {
   explicit GlyphRendererTest(const GlyphSet& glyphs = BuiltInGlyphSet())
       : glyphs_(glyphs), renderer_(buffer_, glyphs_, moji_) {}
 
-  const Bitmap& Sheet(int s) const { return glyphs_.sheets[s]; }
-  const Bitmap& Jamo(int k) const { return glyphs_.jamo[k]; }
+  const MonoBitmap& Sheet(int s) const { return glyphs_.sheets[s]; }
+  const MonoBitmap& Jamo(int k) const { return glyphs_.jamo[k]; }
 
   CodeList Snapshot() const {
     CodeList codes;

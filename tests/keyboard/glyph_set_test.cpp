@@ -27,7 +27,7 @@ std::string CommittedFile(std::string_view name) {
 }
 
 // The pixels of `rect` as text, '#' for black and '.' for white.
-std::string Pixels(const Bitmap& bitmap, const Rect& rect) {
+std::string Pixels(const MonoBitmap& bitmap, const Rect& rect) {
   std::string text;
   for (int y = rect.top; y < rect.bottom; ++y) {
     for (int x = rect.left; x < rect.right; ++x) text += bitmap.Pixel(x, y) == kBlack ? '#' : '.';
@@ -35,9 +35,12 @@ std::string Pixels(const Bitmap& bitmap, const Rect& rect) {
   return text;
 }
 
-bool OnlyBlackAndWhite(const Bitmap& bitmap) {
-  return std::all_of(bitmap.Pixels().begin(), bitmap.Pixels().end(),
-                     [](Color c) { return c == kBlack || c == kWhite; });
+// The packed picture as an ordinary bitmap, to fill and compare.
+Bitmap Unpacked(const MonoBitmap& packed) {
+  Bitmap bitmap(packed.Width(), packed.Height());
+  const Rect whole{0, 0, packed.Width(), packed.Height()};
+  bitmap.CopyRect(whole, packed, whole);
+  return bitmap;
 }
 
 TEST(GlyphSet, CommittedFilesHaveTheirExactLayout) {
@@ -83,13 +86,12 @@ TEST(GlyphSet, SheetsHoldEverySyllableInItsSquareAndNothingElse) {
   ASSERT_EQ(set.sheets.size(), static_cast<std::size_t>(glyphs::kSheetCount));
   std::set<std::string> squares;
   for (int s = 0; s < glyphs::kSheetCount; ++s) {
-    const Bitmap& sheet = set.sheets[s];
+    const MonoBitmap& sheet = set.sheets[s];
     SCOPED_TRACE(std::string(kSheetNames[s]));
     ASSERT_EQ(sheet.Width(), s == 17 ? 775 : 774);
     ASSERT_EQ(sheet.Height(), 498);
-    EXPECT_TRUE(OnlyBlackAndWhite(sheet));
     // Whiten every square: what remains (strips, imPH's last column) must be white.
-    Bitmap outside = sheet;
+    Bitmap outside = Unpacked(sheet);
     for (int r = 0; r < glyphs::kVowelCount; ++r) {
       for (int c = 0; c < glyphs::kFinalCount; ++c) {
         const Rect square{c * 28, r * 24, c * 28 + kSquareSide, r * 24 + kSquareSide};
@@ -109,16 +111,15 @@ TEST(GlyphSet, JamoGlyphsLieInTheirTopLeftSquare) {
   ASSERT_EQ(set.jamo.size(), static_cast<std::size_t>(glyphs::kJamoCount));
   std::set<std::string> letters;
   for (int k = 0; k < glyphs::kJamoCount; ++k) {
-    const Bitmap& glyph = set.jamo[k];
+    const MonoBitmap& glyph = set.jamo[k];
     SCOPED_TRACE(std::string(kJamoGlyphNames[k]));
     const int side = k < 19 ? 16 : 18;
     ASSERT_EQ(glyph.Width(), side);
     ASSERT_EQ(glyph.Height(), side);
-    EXPECT_TRUE(OnlyBlackAndWhite(glyph));
     const std::string letter = Pixels(glyph, {0, 0, 16, 16});
     EXPECT_NE(letter.find('#'), std::string::npos);
     letters.insert(letter);
-    Bitmap outside = glyph;
+    Bitmap outside = Unpacked(glyph);
     outside.Fill({0, 0, 16, 16}, kWhite);
     EXPECT_EQ(outside, Bitmap(side, side, kWhite));
   }
