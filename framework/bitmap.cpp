@@ -132,7 +132,10 @@ bool operator==(const MonoBitmap& a, const MonoBitmap& b) {
 }
 
 void MonoBitmap::ReadRow(int x, int y, int count, Color* out) const {
-  for (int i = 0; i < count; ++i) out[i] = IsWhite(x + i, y) ? kWhite : kBlack;
+  const std::uint8_t* row = bits_.data() + static_cast<std::size_t>(y) * row_bytes_;
+  for (int px = x; px < x + count; ++px) {
+    *out++ = (row[px >> 3] & (0x80u >> (px & 7))) != 0 ? kWhite : kBlack;
+  }
 }
 
 }  // namespace sorane
