@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xdotool xclip x11-utils imagemagick
+  xdg-utils
 )
 
 missing=()
