@@ -1,0 +1,84 @@
+// The hidden keyboard window after the real start-up: what it owns, which
+// image it draws into, the hint it relays, and the settings it writes back.
+#include <QApplication>
+#include <QStatusTipEvent>
+#include <QTest>
+
+#include "app/frm_sok.h"
+#include "keyboard/frm_keyboard.h"
+#include "keyboard/glyph_set.h"
+#include "window_test_support.h"
+
+using namespace sorane;
+using namespace sorane::testing;
+
+namespace {
+
+bool IsBlank(const Bitmap& picture) {
+  for (const Color pixel : picture.Pixels())
+    if (pixel != kWhite) return false;
+  return true;
+}
+
+}  // namespace
+
+class FrmKeyboardTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() {
+    CopyBesideProgram("sok.dll");
+    CopyBesideProgram("euc2uni.dll");
+    RemoveBesideProgram("hansok.dat");
+  }
+
+  void ownsItsObjectsAfterStartUp() {
+    RunningProgram program;
+    program.ShowMainWindow();
+    QVERIFY(!frmKeyboard->isVisible());
+    QVERIFY(frmKeyboard->CodeTable->HasTable());
+    const GlyphSet& glyphs = BuiltInGlyphSet();
+    const auto& glyph_list = frmKeyboard->Renderer->GlyphList();
+    const auto& sheet_list = frmKeyboard->Renderer->SheetList();
+    QCOMPARE(glyph_list.size(), 40u);
+    QCOMPARE(sheet_list.size(), 19u);
+    // Unicode order: ㅇ is entry 11, ㅏ entry 19, ㅐ entry 20; ㅇ's sheet 11.
+    for (const std::size_t entry : {11u, 19u, 20u}) QCOMPARE(glyph_list[entry], &glyphs.jamo[entry]);
+    QCOMPARE(sheet_list[11], &glyphs.sheets[11]);
+    QCOMPARE(&frmKeyboard->Renderer->TargetImage(), static_cast<Image*>(frmKeyboard->imMoji));
+    QCOMPARE(frmKeyboard->imMoji->Picture().Width(), 545);
+    QCOMPARE(frmKeyboard->imMoji->Picture().Height(), 24);
+  }
+
+  void clearsTheImageOfTheLastConversion() {
+    RunningProgram program;
+    program.ShowMainWindow();
+    // Before any conversion the target is the window's own image.
+    frmKeyboard->DisplayCodes(*frmKeyboard->imMoji, {0xD55C});
+    frmKeyboard->btClearClick();
+    QVERIFY(IsBlank(frmKeyboard->imMoji->Picture()));
+    QCOMPARE(frmSok->imHan->Picture().Width(), 0);
+
+    frmSok->edJapan->setText("やまだ");
+    frmSok->btChange->click();
+    QCOMPARE(&frmKeyboard->Renderer->TargetImage(), static_cast<Image*>(frmSok->imHan));
+    QVERIFY(!IsBlank(frmSok->imHan->Picture()));
+    frmKeyboard->btClearClick();
+    QVERIFY(IsBlank(frmSok->imHan->Picture()));
+  }
+
+  void relaysTheApplicationHint() {
+    RunningProgram program;
+    QStatusTipEvent tip("名前をひらがなで入力します");
+    QApplication::sendEvent(frmSok->edJapan, &tip);
+    QCOMPARE(frmKeyboard->StatusBar1->currentMessage(), "名前をひらがなで入力します");
+  }
+
+  void writesTheSettingsAtEveryShutdown() {
+    { RunningProgram program; }
+    QCOMPARE(ReadBesideProgram("hansok.dat"), std::string(24, '\0'));
+  }
+};
+
+QTEST_MAIN(FrmKeyboardTest)
+#include "frm_keyboard_test.moc"
