@@ -45,8 +45,8 @@ void TfrmSok::FormCreate() {
 bool TfrmSok::eventFilter(QObject* watched, QEvent* event) {
   // A key press travels up from the focused control to its parents; only
   // its first stop counts, so the window sees each key once.
-  if (event->type() == QEvent::KeyPress &&
-      (watched == QApplication::focusWidget() || (!QApplication::focusWidget() && watched == this))) {
+  if (event->type() == QEvent::KeyPress && (watched == QApplication::focusWidget() ||
+                                            (!QApplication::focusWidget() && watched == this))) {
     const auto* key = static_cast<QKeyEvent*>(event);
     FormKeyDown(key->key(), key->modifiers());
   }

@@ -1,11 +1,12 @@
 // The hidden keyboard window after the real start-up: what it owns, which
 // image it draws into, the hint it relays, and the settings it writes back.
+#include "keyboard/frm_keyboard.h"
+
 #include <QApplication>
 #include <QStatusTipEvent>
 #include <QTest>
 
 #include "app/frm_sok.h"
-#include "keyboard/frm_keyboard.h"
 #include "keyboard/glyph_set.h"
 #include "window_test_support.h"
 
@@ -43,7 +44,8 @@ class FrmKeyboardTest : public QObject {
     QCOMPARE(glyph_list.size(), 40u);
     QCOMPARE(sheet_list.size(), 19u);
     // Unicode order: ㅇ is entry 11, ㅏ entry 19, ㅐ entry 20; ㅇ's sheet 11.
-    for (const std::size_t entry : {11u, 19u, 20u}) QCOMPARE(glyph_list[entry], &glyphs.jamo[entry]);
+    for (const std::size_t entry : {11u, 19u, 20u})
+      QCOMPARE(glyph_list[entry], &glyphs.jamo[entry]);
     QCOMPARE(sheet_list[11], &glyphs.sheets[11]);
     QCOMPARE(&frmKeyboard->Renderer->TargetImage(), static_cast<Image*>(frmKeyboard->imMoji));
     QCOMPARE(frmKeyboard->imMoji->Picture().Width(), 545);

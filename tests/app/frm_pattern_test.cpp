@@ -1,8 +1,9 @@
 // The pattern dialog: what Execute shows for a record, and what it writes
 // back for OK, Cancel and the close box.
+#include "settings/frm_pattern.h"
+
 #include <QTest>
 
-#include "settings/frm_pattern.h"
 #include "window_test_support.h"
 
 using namespace sorane;
@@ -100,9 +101,8 @@ class FrmPatternTest : public QObject {
     QTest::addColumn<std::int32_t>("result");
     QTest::addColumn<TPatternSettings>("after");
 
-    QTest::newRow("all zero, OK")
-        << TPatternSettings{0, 0, 0, 0} << true << Act::kOk << Shown{0, 0, false, false} << 1
-        << TPatternSettings{0, 0, 0, 0};
+    QTest::newRow("all zero, OK") << TPatternSettings{0, 0, 0, 0} << true << Act::kOk
+                                  << Shown{0, 0, false, false} << 1 << TPatternSettings{0, 0, 0, 0};
     QTest::newRow("greyed EUC-KR stays chosen; a flag of 2 becomes 1")
         << TPatternSettings{1, 2, 3, 5} << false << Act::kOk << Shown{1, 3, true, true} << 1
         << TPatternSettings{1, 1, 3, 1};

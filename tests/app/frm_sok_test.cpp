@@ -1,5 +1,7 @@
 // The main window through the real start-up: its layout, conversion, the
 // commands, the error boxes and the settings written at shutdown.
+#include "app/frm_sok.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -9,7 +11,6 @@
 #include <QTest>
 #include <QUrl>
 
-#include "app/frm_sok.h"
 #include "framework/files.h"
 #include "framework/memory_clipboard.h"
 #include "keyboard/frm_keyboard.h"
@@ -63,7 +64,7 @@ void Convert(const QString& name) {
 }
 
 std::string SettingsFileBytes(std::int32_t reserved1, std::int32_t copy, std::int32_t clear,
-                          std::int32_t reserved2) {
+                              std::int32_t reserved2) {
   std::string bytes;
   for (std::int32_t value : {reserved1, copy, clear, 0, 0, reserved2})
     for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -138,7 +139,9 @@ class FrmSokTest : public QObject {
       QString text;
     };
     const Control controls[] = {
-        {frmSok->Label1, {8, 8, 0, 0}, "名前入力(ひらがなで姓と名の間にスペースを入れてください。)"},
+        {frmSok->Label1,
+         {8, 8, 0, 0},
+         "名前入力(ひらがなで姓と名の間にスペースを入れてください。)"},
         {frmSok->edJapan, {8, 32, 153, 20}, ""},
         {frmSok->Label2, {8, 72, 0, 0}, "ハングル表記"},
         {frmSok->imHan, {8, 96, 329, 24}, ""},
@@ -168,9 +171,9 @@ class FrmSokTest : public QObject {
     QCOMPARE(shown, menu_tree);
 
     frmSok->edJapan->setFocus();
-    for (QWidget* next : {static_cast<QWidget*>(frmSok->btChange),
-                          static_cast<QWidget*>(frmSok->btClose),
-                          static_cast<QWidget*>(frmSok->edJapan)}) {
+    for (QWidget* next :
+         {static_cast<QWidget*>(frmSok->btChange), static_cast<QWidget*>(frmSok->btClose),
+          static_cast<QWidget*>(frmSok->edJapan)}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
     }
@@ -249,8 +252,8 @@ class FrmSokTest : public QObject {
         << 2 << Qt::KeyboardModifiers() << Formats{Text("&#50556;&#47560;&#45796;")};
     QTest::newRow("hexadecimal, Ctrl+C") << 3 << Qt::KeyboardModifiers(Qt::ControlModifier)
                                          << Formats{Text("&#xc57c;&#xb9c8;&#xb2e4;")};
-    QTest::newRow("no such pattern") << 4 << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                     << Formats{};
+    QTest::newRow("no such pattern")
+        << 4 << Qt::KeyboardModifiers(Qt::ControlModifier) << Formats{};
   }
 
   void copy() {
@@ -349,8 +352,7 @@ class FrmSokTest : public QObject {
     WhenShown("frmPattern", [&](QWidget*) {
       seen = {frmSok->isVisible(), frmPattern->rbCopy2->isEnabled(),
               frmPattern->rbPaste2->isEnabledTo(frmPattern->GroupBox2),
-              frmPattern->GroupBox2->isEnabled(),
-              frmPattern->rbCopy1->isChecked()};
+              frmPattern->GroupBox2->isEnabled(), frmPattern->rbCopy1->isChecked()};
       frmPattern->rbCopy3->click();
       (ok ? frmPattern->btOk : frmPattern->btCancel)->click();
     });
@@ -389,7 +391,8 @@ class FrmSokTest : public QObject {
   void malformedDictionary() {
     // The second line lacks its medial code: one error box before the main
     // window, and a window that works with the row read before it.
-    PlaceBesideProgram("sok.dll", "\x82\xA0,50500,50500\r\n\x82\xA2,51060\r\n\x82\xA4,50864,50864\r\n");
+    PlaceBesideProgram("sok.dll",
+                       "\x82\xA0,50500,50500\r\n\x82\xA2,51060\r\n\x82\xA4,50864,50864\r\n");
     ErrorBoxWatcher boxes;
     RunningProgram program;
     program.ShowMainWindow();
@@ -407,9 +410,8 @@ class FrmSokTest : public QObject {
     QDesktopServices::setUrlHandler("file", &catcher, "open");
     frmSok->mmHome->trigger();
     QDesktopServices::unsetUrlHandler("file");
-    QCOMPARE(catcher.opened,
-             QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(ExecutableDirectory()) +
-                                             "info.html")});
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(
+                                 QString::fromStdString(ExecutableDirectory()) + "info.html")});
   }
 };
 

@@ -30,9 +30,7 @@ void CopyBesideProgram(const std::string& name) {
                              std::filesystem::copy_options::overwrite_existing);
 }
 
-void RemoveBesideProgram(const std::string& name) {
-  std::filesystem::remove(BesideProgram(name));
-}
+void RemoveBesideProgram(const std::string& name) { std::filesystem::remove(BesideProgram(name)); }
 
 bool ExistsBesideProgram(const std::string& name) {
   return std::filesystem::exists(BesideProgram(name));

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
   const int height = std::atoi(argv[2]);
   const auto window = static_cast<sorane::Color>(std::stoul(argv[3], nullptr, 16));
   sorane::CodeList codes;
-  for (int i = 4; i < argc; ++i) codes.push_back(static_cast<std::int32_t>(std::stol(argv[i], nullptr, 16)));
+  for (int i = 4; i < argc; ++i)
+    codes.push_back(static_cast<std::int32_t>(std::stol(argv[i], nullptr, 16)));
 
   sorane::TKeyboard buffer;
   sorane::MemoryImage image(width, height);

@@ -1,6 +1,8 @@
 // The desktop clipboard as other programs see it after each copy pattern:
 // which types are offered, with which bytes, and that one copy arrives as
 // one change that replaces everything that was there.
+#include "ui/system_clipboard.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -9,7 +11,6 @@
 
 #include "encoding/uni2euc.h"
 #include "keyboard/clipboard_export.h"
-#include "ui/system_clipboard.h"
 
 using namespace sorane;
 
@@ -19,7 +20,7 @@ class SystemClipboardTest : public QObject {
  private Q_SLOTS:
   void copyPatterns_data() {
     QTest::addColumn<std::int32_t>("pattern");
-    QTest::addColumn<QString>("text");  // empty: no Unicode text offered
+    QTest::addColumn<QString>("text");       // empty: no Unicode text offered
     QTest::addColumn<QByteArray>("euc_kr");  // empty: no EUC-KR offered
     // 야마다 다
     QTest::newRow("Unicode") << 0 << "야마다 다" << QByteArray("\xBE\xDF\xB8\xB6\xB4\xD9 \xB4\xD9");
