@@ -21,8 +21,6 @@ class TfrmSok : public QMainWindow, public Ui::TfrmSok {
   // exists even then and is freed with the window.
   explicit TfrmSok(QWidget* parent = nullptr);
 
-  const KanaDictionary& Dictionary() const { return dictionary_; }
-
   // The handlers wired in the layout. Qt calls them, so each reports its
   // own error in the error box and skips its remaining steps.
  public Q_SLOTS:
