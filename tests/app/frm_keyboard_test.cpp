@@ -2,12 +2,18 @@
 // image it draws into, the hint it relays, and the settings it writes back.
 #include "keyboard/frm_keyboard.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QStatusTipEvent>
 #include <QTest>
 
 #include "app/frm_sok.h"
+#include "framework/files.h"
+#include "framework/memory_clipboard.h"
 #include "keyboard/glyph_set.h"
+#include "settings/frm_pattern.h"
+#include "ui/system_clipboard.h"
 #include "window_test_support.h"
 
 using namespace sorane;
@@ -74,6 +80,55 @@ class FrmKeyboardTest : public QObject {
     QStatusTipEvent tip("名前をひらがなで入力します");
     QApplication::sendEvent(frmSok->edJapan, &tip);
     QCOMPARE(frmKeyboard->StatusBar1->currentMessage(), "名前をひらがなで入力します");
+  }
+
+  void unreadableDataFiles_data() {
+    QTest::addColumn<QString>("unreadable");
+    QTest::newRow("code table") << "euc2uni.dll";
+    QTest::newRow("settings") << "hansok.dat";
+  }
+
+  // A data file that exists but cannot be opened stops the window's creation
+  // handler with one error box; everything the window owns exists all the
+  // same, and the settings file is not overwritten with the zeros of a
+  // block that was never read.
+  void unreadableDataFiles() {
+    QFETCH(QString, unreadable);
+    const std::string stored = std::string(4, '\0') + "\x03" + std::string(19, '\0');
+    PlaceBesideProgram("hansok.dat", stored);
+    PlaceUnopenableBesideProgram(unreadable.toStdString());
+    MemoryClipboard memory;
+    TClipboard clipboard(memory);
+    TClipboard* const previous = ui::SetClipboard(&clipboard);
+    {
+      ErrorBoxWatcher boxes;
+      RunningProgram program;
+      program.ShowMainWindow();
+      QCOMPARE(boxes.Boxes().size(), 1u);
+      QCOMPARE(boxes.Boxes()[0].text,
+               QString::fromStdString("ファイル " + ExecutableDirectory() +
+                                      unreadable.toStdString() + " は開けません"));
+      QCOMPARE(frmKeyboard->Settings, TSettingsBlock{});
+      QCOMPARE(frmKeyboard->CodeTable->HasTable(), unreadable != "euc2uni.dll");
+
+      frmSok->edJapan->setText("やまだ");
+      frmSok->btChange->click();
+      QVERIFY(!IsBlank(frmSok->imHan->Picture()));
+      frmSok->C2->trigger();
+      QCOMPARE(memory.Formats().size(), 2u);
+      WhenShown("frmPattern", [](QWidget*) { frmPattern->btCancel->click(); });
+      frmSok->P1->trigger();
+      QVERIFY(frmSok->isVisible());
+      QCOMPARE(boxes.Boxes().size(), 1u);
+    }
+    ui::SetClipboard(previous);
+    if (unreadable == "hansok.dat") {
+      struct stat status {};
+      QVERIFY(::stat((ExecutableDirectory() + "hansok.dat").c_str(), &status) == 0);
+      QVERIFY(S_ISSOCK(status.st_mode));
+    } else {
+      QCOMPARE(ReadBesideProgram("hansok.dat"), stored);
+    }
   }
 
   void writesTheSettingsAtEveryShutdown() {

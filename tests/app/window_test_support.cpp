@@ -1,8 +1,13 @@
 #include "window_test_support.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,11 +31,25 @@ void PlaceBesideProgram(const std::string& name, const std::string& bytes) {
 }
 
 void CopyBesideProgram(const std::string& name) {
+  RemoveBesideProgram(name);  // which may be no regular file
   std::filesystem::copy_file(std::filesystem::path(SORANE_APP_DIR) / name, BesideProgram(name),
                              std::filesystem::copy_options::overwrite_existing);
 }
 
 void RemoveBesideProgram(const std::string& name) { std::filesystem::remove(BesideProgram(name)); }
+
+void PlaceUnopenableBesideProgram(const std::string& name) {
+  RemoveBesideProgram(name);
+  const std::string path = BesideProgram(name).string();
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  QVERIFY(path.size() < sizeof address.sun_path);
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  QVERIFY(fd >= 0);
+  QVERIFY(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+  ::close(fd);
+}
 
 bool ExistsBesideProgram(const std::string& name) {
   return std::filesystem::exists(BesideProgram(name));

@@ -17,6 +17,9 @@ namespace sorane::testing {
 void PlaceBesideProgram(const std::string& name, const std::string& bytes);
 void CopyBesideProgram(const std::string& name);  // from the built program's folder
 void RemoveBesideProgram(const std::string& name);
+// Something that exists under `name` but cannot be opened as a file (a
+// socket), as a file locked by another program would be.
+void PlaceUnopenableBesideProgram(const std::string& name);
 bool ExistsBesideProgram(const std::string& name);
 std::string ReadBesideProgram(const std::string& name);
 
