@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <cstdint>
 
 #include "app/kana_dictionary.h"
 #include "ui_frm_sok.h"
@@ -21,9 +20,9 @@ class TfrmSok : public QMainWindow, public Ui::TfrmSok {
   // exists even then and is freed with the window.
   explicit TfrmSok(QWidget* parent = nullptr);
 
+ public Q_SLOTS:
   // The handlers wired in the layout. Qt calls them, so each reports its
   // own error in the error box and skips its remaining steps.
- public Q_SLOTS:
   void btChangeClick();
   void btCloseClick();
   void C2Click();
