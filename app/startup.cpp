@@ -48,6 +48,9 @@ void DestroyWindows() {
 }
 
 int RunApplication(int argc, char** argv) {
+  // The menu belongs in the window, as the layout draws it. A desktop-wide
+  // menu bar would also make every start-up look for one on the session bus.
+  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication application(argc, argv);
   try {
     CreateWindows();

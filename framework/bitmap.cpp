@@ -108,6 +108,16 @@ MonoBitmap::MonoBitmap(const Bitmap& picture) : MonoBitmap(picture.Width(), pict
   }
 }
 
+MonoBitmap::MonoBitmap(int width, int height, std::vector<std::uint8_t> rows)
+    : width_(width),
+      height_(height),
+      row_bytes_((static_cast<std::size_t>(std::max(width, 0)) + 7) / 8),
+      bits_(std::move(rows)) {
+  if (width < 0 || height < 0 || bits_.size() != row_bytes_ * static_cast<std::size_t>(height)) {
+    throw std::invalid_argument("packed rows do not match the size");
+  }
+}
+
 bool MonoBitmap::IsWhite(int x, int y) const {
   const std::uint8_t byte =
       bits_[static_cast<std::size_t>(y) * row_bytes_ + static_cast<std::size_t>(x) / 8];

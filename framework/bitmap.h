@@ -89,6 +89,10 @@ class MonoBitmap {
   // The same picture; raises std::invalid_argument if a pixel is neither
   // black nor white, since packing it would change it.
   explicit MonoBitmap(const Bitmap& picture);
+  // Takes `rows` as they are: height rows of (width + 7) / 8 bytes, top row
+  // first, bit 7 of a byte its leftmost pixel, 1 white. Raises
+  // std::invalid_argument when their number of bytes does not fit the size.
+  MonoBitmap(int width, int height, std::vector<std::uint8_t> rows);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -1,6 +1,9 @@
 #include "framework/bmp_reader.h"
 
 #include <array>
+#include <cstring>
+#include <stdexcept>
+#include <string>
 
 namespace sorane {
 
@@ -11,6 +14,7 @@ constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::size_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
 constexpr std::size_t kPaletteEntrySize = 4;  // blue, green, red, unused
 constexpr std::uint32_t kUncompressed = 0;    // BI_RGB
+constexpr const char* kNotBlackAndWhite = "白と黒以外の色があります";
 
 // Little-endian fields at fixed offsets; callers check the size first.
 std::uint32_t U16(std::span<const std::uint8_t> bytes, std::size_t at) {
@@ -91,6 +95,37 @@ Bitmap ReadBmp(std::span<const std::uint8_t> bytes) {
     }
   }
   return Bitmap(header.width, header.height, std::move(pixels));
+}
+
+MonoBitmap ReadMonoBmp(std::span<const std::uint8_t> bytes) {
+  const Header header = ReadHeader(bytes);
+  if (header.bits != 1) {
+    try {
+      return MonoBitmap(ReadBmp(bytes));
+    } catch (const std::invalid_argument&) {
+      throw BmpError(kNotBlackAndWhite);
+    }
+  }
+  // Bit value v shows palette entry v; packed bits are 1 for white.
+  const Color zero = BgrAt(bytes, kHeadersSize);
+  const Color one = BgrAt(bytes, kHeadersSize + kPaletteEntrySize);
+  const bool black_white = zero == kBlack && one == kWhite;
+  if (!black_white && !(zero == kWhite && one == kBlack)) throw BmpError(kNotBlackAndWhite);
+
+  const auto height = static_cast<std::size_t>(header.height);
+  const std::size_t packed_row = (static_cast<std::size_t>(header.width) + 7) / 8;
+  std::vector<std::uint8_t> rows(packed_row * height);
+  for (std::size_t y = 0; y < height; ++y) {
+    // The file stores the bottom row first.
+    const auto* from = bytes.data() + header.pixel_offset + (height - 1 - y) * header.row_bytes;
+    std::uint8_t* to = rows.data() + y * packed_row;
+    if (black_white) {
+      std::memcpy(to, from, packed_row);
+    } else {
+      for (std::size_t i = 0; i < packed_row; ++i) to[i] = static_cast<std::uint8_t>(~from[i]);
+    }
+  }
+  return MonoBitmap(header.width, header.height, std::move(rows));
 }
 
 }  // namespace sorane

@@ -25,4 +25,10 @@ inline constexpr int kMaxBmpSide = 4096;
 // of the two kinds above or is truncated or inconsistent.
 Bitmap ReadBmp(std::span<const std::uint8_t> bytes);
 
+// The same picture packed a bit per pixel. A 1-bit file's rows are taken
+// over as they are, without unpacking them, which keeps reading the glyph
+// set out of the program's start-up time. Raises BmpError as ReadBmp does,
+// and also when a pixel or palette entry is neither black nor white.
+MonoBitmap ReadMonoBmp(std::span<const std::uint8_t> bytes);
+
 }  // namespace sorane

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -49,30 +50,36 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
 // every real character and from each other.
 constexpr char32_t kUndecodable = 0x110000;
 
-// Decoded value of every one- and two-byte sequence, built once from ICU so
-// that a lookup key costs a table read per character.
+// Decoded value of every one- and two-byte sequence. Single bytes are
+// decoded up front; the pairs of a lead byte on first use, since a name
+// touches only a few lead bytes and decoding all of them would cost every
+// start-up several milliseconds.
 class DecodeTable {
  public:
-  DecodeTable() : double_(std::make_unique<std::array<char32_t, 0x10000>>()) {
+  DecodeTable() : pairs_(std::make_unique<std::array<std::array<char32_t, 0x100>, 0x100>>()) {
     for (unsigned byte = 0; byte < 0x100; ++byte) {
       const char bytes[1] = {static_cast<char>(byte)};
       single_[byte] = Decode(std::string_view(bytes, 1), kUndecodable + byte);
     }
-    for (unsigned pair = 0; pair < 0x10000; ++pair) {
-      const unsigned lead = pair >> 8;
-      (*double_)[pair] = kUndecodable + pair;
-      if (!IsLeadByte(static_cast<unsigned char>(lead)) || (pair & 0xFF) == 0) continue;
-      const char bytes[2] = {static_cast<char>(lead), static_cast<char>(pair & 0xFF)};
-      (*double_)[pair] = Decode(std::string_view(bytes, 2), kUndecodable + pair);
-    }
   }
 
   char32_t Single(unsigned char byte) const { return single_[byte]; }
+
   char32_t Double(unsigned char lead, unsigned char trail) const {
-    return (*double_)[(lead << 8) | trail];
+    std::call_once(lead_decoded_[lead], [&] { DecodeLead(lead); });
+    return (*pairs_)[lead][trail];
   }
 
  private:
+  void DecodeLead(unsigned char lead) const {
+    for (unsigned trail = 0; trail < 0x100; ++trail) {
+      const char32_t undecodable = kUndecodable + (lead << 8 | trail);
+      const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+      (*pairs_)[lead][trail] =
+          trail == 0 ? undecodable : Decode(std::string_view(bytes, 2), undecodable);
+    }
+  }
+
   // The character the bytes stand for, or `fallback` when they are not
   // exactly one mapped character.
   static char32_t Decode(std::string_view bytes, char32_t fallback) {
@@ -83,16 +90,16 @@ class DecodeTable {
     ucnv_setToUCallBack(&converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
     const int32_t length = ucnv_toUChars(&converter, units, 4, bytes.data(),
                                          static_cast<int32_t>(bytes.size()), &status);
-    UConverterToUCallback previous;
-    const void* previousContext;
-    ucnv_setToUCallBack(&converter, UCNV_TO_U_CALLBACK_SUBSTITUTE, nullptr, &previous,
-                        &previousContext, &status);
+    UErrorCode restore_status = U_ZERO_ERROR;
+    ucnv_setToUCallBack(&converter, UCNV_TO_U_CALLBACK_SUBSTITUTE, nullptr, nullptr, nullptr,
+                        &restore_status);
     if (U_FAILURE(status) || length != 1) return fallback;
     return units[0];
   }
 
   std::array<char32_t, 0x100> single_{};
-  std::unique_ptr<std::array<char32_t, 0x10000>> double_;
+  std::unique_ptr<std::array<std::array<char32_t, 0x100>, 0x100>> pairs_;
+  mutable std::array<std::once_flag, 0x100> lead_decoded_;
 };
 
 const DecodeTable& Table() {

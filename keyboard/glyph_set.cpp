@@ -1,7 +1,6 @@
 #include "keyboard/glyph_set.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "framework/bmp_reader.h"
@@ -19,12 +18,7 @@ MonoBitmap ReadEmbedded(std::string_view name) {
   if (file == files.end()) {
     throw Error("グリフ " + std::string(name) + " が組み込まれていません");
   }
-  const Bitmap picture = ReadBmp(file->bytes);
-  try {
-    return MonoBitmap(picture);
-  } catch (const std::invalid_argument&) {
-    throw Error("グリフ " + std::string(name) + " に白黒以外の色があります");
-  }
+  return ReadMonoBmp(file->bytes);
 }
 
 GlyphSet ReadBuiltInGlyphSet() {

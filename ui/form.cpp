@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -16,9 +17,12 @@ constexpr int kFontPixels = 12;
 }  // namespace
 
 void SetFormFont(QWidget* form) {
-  QFont font;
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                    QStringLiteral("IPA Pゴシック")});
+  // Naming only a family that is installed spares the font matching a
+  // search for one that is not, which would cost every start-up.
+  static const QString family = QFontDatabase::hasFamily(QStringLiteral("ＭＳ Ｐゴシック"))
+                                    ? QStringLiteral("ＭＳ Ｐゴシック")
+                                    : QStringLiteral("IPAPGothic");
+  QFont font(family);
   font.setPixelSize(kFontPixels);
   form->setFont(font);
 }

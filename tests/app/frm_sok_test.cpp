@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -126,7 +128,11 @@ class FrmSokTest : public QObject {
     QVERIFY(frmSok->windowFlags() & Qt::WindowMinimizeButtonHint);
     const QRect screen = frmSok->screen()->availableGeometry();
     QVERIFY((frmSok->geometry().center() - screen.center()).manhattanLength() <= 2);
-    QCOMPARE(frmSok->font().families().first(), "ＭＳ Ｐゴシック");
+    // "ＭＳ Ｐゴシック" where it is installed, IPA P Gothic in its place elsewhere.
+    const QString expected_family = QFontDatabase::hasFamily("ＭＳ Ｐゴシック")
+                                        ? QStringLiteral("ＭＳ Ｐゴシック")
+                                        : QStringLiteral("IPAPGothic");
+    QCOMPARE(QFontInfo(frmSok->font()).family(), expected_family);
     QCOMPARE(frmSok->font().pixelSize(), 12);
     QVERIFY(frmSok->imHan->transparent());
     QCOMPARE(frmSok->edJapan->text(), "");
