@@ -8,6 +8,7 @@
 
 #include "framework/cp932_text.h"
 #include "run_process.h"
+#include "scratch_dir.h"
 
 namespace sorane {
 namespace {
@@ -93,15 +94,8 @@ TEST(KanaDictionaryFind, FirstRowWinsAndOnlyLetterCaseIsIgnored) {
 
 class KanaDictionaryFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("sorane-dictionary-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
+  sorane::testing::ScratchDir scratch_;
+  const std::filesystem::path dir_ = scratch_.path();
 };
 
 TEST_F(KanaDictionaryFile, MissingFileOrDirectoryIsAnEmptyDictionary) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "run_process.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -49,19 +50,14 @@ TEST(CliFormats, StandardInputGivesOneLinePerInputLine) {
 class CliWithoutTheTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("sorane-cli-formats-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     fs::copy_file(kCli, dir_ / "sorane-cli");
     fs::copy_file(kAppDir / "sok.dll", dir_ / "sok.dll");
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   std::string Cli() const { return (dir_ / "sorane-cli").string(); }
 
-  fs::path dir_;
+  sorane::testing::ScratchDir scratch_;
+  const std::filesystem::path dir_ = scratch_.path();
 };
 
 // Each code's own two bytes, high byte first: 간 AC 04, 다 B2 E4, 유 C7 20 …

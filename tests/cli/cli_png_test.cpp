@@ -11,6 +11,7 @@
 #include "keyboard/glyph_renderer.h"
 #include "keyboard/glyph_set.h"
 #include "run_process.h"
+#include "scratch_dir.h"
 
 namespace fs = std::filesystem;
 using sorane::testing::RunProcess;
@@ -21,18 +22,10 @@ const std::string kCli = SORANE_CLI;
 
 class CliPng : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("sorane_cli_png_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-  fs::path dir_;
+  sorane::testing::ScratchDir scratch_;
+  const std::filesystem::path dir_ = scratch_.path();
 };
 
 sorane::CodeList ParseCodes(const std::string& line) {

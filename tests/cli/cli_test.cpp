@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "run_process.h"
+#include "scratch_dir.h"
 
 namespace fs = std::filesystem;
 using sorane::testing::RunProcess;
@@ -79,22 +80,15 @@ TEST(CliUsage, HelpDescribesFormatsAndExitsWithZero) {
 // it, whatever the current directory holds.
 class RelocatedCli : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("sorane-cli-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::copy_file(kCli, dir_ / "sorane-cli");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { fs::copy_file(kCli, dir_ / "sorane-cli"); }
 
   void WriteDictionary(const std::string& bytes) {
     std::ofstream(dir_ / "sok.dll", std::ios::binary) << bytes;
   }
   std::string Cli() const { return (dir_ / "sorane-cli").string(); }
 
-  fs::path dir_;
+  sorane::testing::ScratchDir scratch_;
+  const std::filesystem::path dir_ = scratch_.path();
 };
 
 TEST_F(RelocatedCli, MalformedLineIsReportedAndRowsAboveItStillConvert) {

@@ -16,6 +16,7 @@
 
 #include "framework/error.h"
 #include "run_process.h"
+#include "scratch_dir.h"
 
 namespace sorane {
 namespace {
@@ -47,22 +48,14 @@ std::string TableBytes(std::int32_t count, const std::vector<Record>& records) {
 
 class EucTableFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("euc_table_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path Write(const std::string& name, const std::string& bytes) {
     const fs::path path = dir_ / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
 
-  fs::path dir_;
+  sorane::testing::ScratchDir scratch_;
+  const std::filesystem::path dir_ = scratch_.path();
 };
 
 TEST_F(EucTableFile, LooksUpBothWaysAndTheFirstPairInFileOrderWins) {

@@ -14,6 +14,7 @@
 
 #include "framework/error.h"
 #include "run_process.h"
+#include "scratch_dir.h"
 #include "settings/common_saver.h"
 
 namespace sorane {
@@ -35,18 +36,7 @@ const TSettingsBlock kStoredBlock{0x11223344, {7, 2, 1, 1}, -2};
 
 class SettingsFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("settings_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    path_ = dir_ / SettingsFile::kFileName;
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { path_ = dir_ / SettingsFile::kFileName; }
 
   void WriteFile(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
   std::string ReadFile() const {
@@ -63,7 +53,8 @@ class SettingsFileTest : public ::testing::Test {
     return names;
   }
 
-  fs::path dir_;
+  sorane::testing::ScratchDir scratch_;
+  const std::filesystem::path dir_ = scratch_.path();
   fs::path path_;
 };
 

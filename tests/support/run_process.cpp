@@ -87,22 +87,3 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
 }
 
 }  // namespace sorane::testing
-
-#include <sys/socket.h>
-#include <sys/un.h>
-
-#include <cstring>
-
-namespace sorane::testing {
-
-void BindUnixSocket(const std::filesystem::path& path) {
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-  const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  ::close(fd);
-  if (bound != 0) throw std::runtime_error("cannot bind a socket at " + path.string());
-}
-
-}  // namespace sorane::testing

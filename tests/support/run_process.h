@@ -18,13 +18,3 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
                          const std::string& input = {});
 
 }  // namespace sorane::testing
-
-#include <filesystem>
-
-namespace sorane::testing {
-
-// Leaves a Unix socket at `path`: an existing entry that is no directory but
-// cannot be opened as a file, even by root.
-void BindUnixSocket(const std::filesystem::path& path);
-
-}  // namespace sorane::testing
