@@ -1,6 +1,7 @@
 #include "ui/error_box.h"
 
 #include <QMessageBox>
+#include <new>
 
 #include "framework/error.h"
 #include "ui/application.h"
@@ -18,6 +19,11 @@ QString ErrorMessage(std::exception_ptr error) {
     std::rethrow_exception(error);
   } catch (const Error& ours) {
     return QString::fromUtf8(ours.what());
+  } catch (const std::bad_alloc&) {
+    return QStringLiteral("メモリが不足しています");
+  } catch (const std::exception& other) {
+    // Not meant for the user, but better than a box that says nothing.
+    return QString::fromUtf8(other.what());
   } catch (...) {
     return QString();
   }

@@ -14,7 +14,8 @@ namespace sorane::ui {
 void ShowErrorBox(const QString& message);
 
 // The text the box shows for an exception: an error of ours carries the exact
-// user message; any other exception object shows as an empty box.
+// user message; running out of memory says so; another standard exception
+// shows its own text; anything else shows as an empty box.
 QString ErrorMessage(std::exception_ptr error);
 
 // Reports `error` in the error box. Never throws.
