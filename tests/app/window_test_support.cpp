@@ -1,13 +1,8 @@
 #include "window_test_support.h"
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +11,7 @@
 #include "app/frm_sok.h"
 #include "app/startup.h"
 #include "framework/files.h"
+#include "scratch_dir.h"
 
 namespace sorane::testing {
 namespace {
@@ -40,15 +36,7 @@ void RemoveBesideProgram(const std::string& name) { std::filesystem::remove(Besi
 
 void PlaceUnopenableBesideProgram(const std::string& name) {
   RemoveBesideProgram(name);
-  const std::string path = BesideProgram(name).string();
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  QVERIFY(path.size() < sizeof address.sun_path);
-  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  QVERIFY(fd >= 0);
-  QVERIFY(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
-  ::close(fd);
+  BindUnixSocket(BesideProgram(name));
 }
 
 bool ExistsBesideProgram(const std::string& name) {
