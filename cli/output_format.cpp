@@ -37,17 +37,11 @@ void AppendDecimalCodes(const CodeList& codes, std::string& out) {
   }
 }
 
-// What Copy places in `pattern`: the Unicode text for tpUnicode, the CF_TEXT
-// bytes without their terminating zero otherwise.
-void AppendCopied(const CodeList& codes, TTextPattern pattern, const TUni2Euc& table,
-                  std::string& out) {
+// The CF_TEXT bytes Copy places in `pattern`, without their terminating zero.
+void AppendCopiedText(const CodeList& codes, TTextPattern pattern, const TUni2Euc& table,
+                      std::string& out) {
   const std::optional<CopyContent> content = EncodeForCopy(codes, pattern, table);
-  if (!content) return;
-  if (content->unicode) {
-    AppendUnicodeBlock(*content->unicode, out);
-  } else {
-    out += content->text;
-  }
+  if (content) out += content->text;
 }
 
 }  // namespace
@@ -65,19 +59,20 @@ void AppendFormatted(const CodeList& codes, OutputFormat format, const TUni2Euc&
                      std::string& out) {
   switch (format) {
     case OutputFormat::kUnicode:
-      AppendCopied(codes, tpUnicode, table, out);
+      // Only the Unicode text of that pattern: its EUC-KR text is not wanted.
+      AppendUnicodeBlock(CopyAsUnicode(codes), out);
       break;
     case OutputFormat::kCodes:
       AppendDecimalCodes(codes, out);
       break;
     case OutputFormat::kEucKr:
-      AppendCopied(codes, tpEucKr, table, out);
+      AppendCopiedText(codes, tpEucKr, table, out);
       break;
     case OutputFormat::kDecimalRef:
-      AppendCopied(codes, tpDecimalRef, table, out);
+      AppendCopiedText(codes, tpDecimalRef, table, out);
       break;
     case OutputFormat::kHexRef:
-      AppendCopied(codes, tpHexRef, table, out);
+      AppendCopiedText(codes, tpHexRef, table, out);
       break;
   }
 }
