@@ -14,6 +14,11 @@ std::string ExecutableDirectory();
 // True when `path` names an existing file; a directory does not count.
 bool IsExistingFile(const std::filesystem::path& path);
 
+// The first `max_bytes` bytes of the file at `path`, or all of a shorter
+// one. Raises FileOpenError when it cannot be opened, FileReadError when
+// reading fails part-way.
+std::string ReadFileStart(const std::filesystem::path& path, std::size_t max_bytes);
+
 // The whole content of the file at `path`. Raises FileOpenError when it
 // cannot be opened, FileReadError when reading fails part-way.
 std::string ReadWholeFile(const std::filesystem::path& path);

@@ -82,20 +82,9 @@ std::filesystem::path WriteBeside(const std::filesystem::path& target, const voi
 std::int32_t TCommonSaver::Load(const std::filesystem::path& path, void* buffer, std::size_t size) {
   std::memset(buffer, 0, size);
   if (!IsExistingFile(path)) return -1;
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (file.get() < 0) throw FileOpenError(path.string());
-  auto* bytes = static_cast<unsigned char*>(buffer);
-  std::size_t filled = 0;
-  while (filled < size) {
-    const ssize_t got = ::read(file.get(), bytes + filled, size - filled);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      std::memset(buffer, 0, size);
-      throw FileReadError(path.string());
-    }
-    filled += static_cast<std::size_t>(got);
-  }
+  // The buffer stays all zero when the read raises.
+  const std::string bytes = ReadFileStart(path, size);
+  std::memcpy(buffer, bytes.data(), bytes.size());
   return 0;
 }
 
