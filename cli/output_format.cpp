@@ -12,12 +12,7 @@ namespace {
 // The CF_UNICODETEXT block (UTF-16LE, ended by a 0 unit) as UTF-8. A
 // surrogate without its partner becomes U+FFFD.
 void AppendUnicodeBlock(const ClipboardBlock& block, std::string& out) {
-  std::u16string units;
-  for (std::size_t at = 0; at + 1 < block.size(); at += 2) {
-    const auto unit = static_cast<char16_t>(block[at] | (block[at + 1] << 8));
-    if (unit == 0) break;
-    units += unit;
-  }
+  const std::u16string units = UnicodeBlockText(block);
   const std::size_t start = out.size();
   out.resize(start + 3 * units.size());
   int32_t length = 0;

@@ -8,6 +8,16 @@ ClipboardOpenError::ClipboardOpenError() : Error("クリップボードを開く
 
 ClipboardMemoryError::ClipboardMemoryError() : Error("クリップボード用のメモリを確保できません") {}
 
+std::u16string UnicodeBlockText(const ClipboardBlock& block) {
+  std::u16string text;
+  for (std::size_t at = 0; at + 1 < block.size(); at += 2) {
+    const auto unit = static_cast<char16_t>(block[at] | (block[at + 1] << 8));
+    if (unit == 0) break;
+    text += unit;
+  }
+  return text;
+}
+
 TClipboard::~TClipboard() {
   if (open_count_ > 0) backend_.Close();
 }

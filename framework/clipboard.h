@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "framework/error.h"
@@ -17,6 +18,10 @@ inline constexpr unsigned CF_UNICODETEXT = 13;  // UTF-16LE units ended by a 0 u
 
 // A memory block placed on the clipboard, owned by whoever holds it.
 using ClipboardBlock = std::vector<std::uint8_t>;
+
+// The text of a CF_UNICODETEXT block: its UTF-16LE units up to the
+// terminating 0 unit (or the block's end).
+std::u16string UnicodeBlockText(const ClipboardBlock& block);
 
 // "クリップボードを開くことができません": another application holds the clipboard.
 class ClipboardOpenError : public Error {

@@ -14,17 +14,6 @@ QByteArray TextBytes(const ClipboardBlock& block) {
                     static_cast<qsizetype>(end - block.begin()));
 }
 
-// The units of a CF_UNICODETEXT block (UTF-16LE) up to its terminating 0.
-QString UnicodeText(const ClipboardBlock& block) {
-  QString text;
-  for (std::size_t i = 0; i + 1 < block.size(); i += 2) {
-    const char16_t unit = static_cast<char16_t>(block[i] | (block[i + 1] << 8));
-    if (unit == 0) break;
-    text.append(QChar(unit));
-  }
-  return text;
-}
-
 bool IsAscii(const QByteArray& bytes) {
   return std::all_of(bytes.begin(), bytes.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -47,7 +36,7 @@ void DesktopClipboard::Empty() { pending_ = std::make_unique<QMimeData>(); }
 void DesktopClipboard::Place(unsigned format, ClipboardBlock block) {
   if (!pending_) pending_ = std::make_unique<QMimeData>();
   if (format == CF_UNICODETEXT) {
-    pending_->setText(UnicodeText(block));
+    pending_->setText(QString::fromStdU16String(UnicodeBlockText(block)));
   } else if (format == CF_TEXT) {
     const QByteArray bytes = TextBytes(block);
     if (!IsAscii(bytes)) {
