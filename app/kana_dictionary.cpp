@@ -9,7 +9,7 @@ namespace sorane {
 
 void KanaDictionary::LoadFile(const std::filesystem::path& path) {
   if (!IsExistingFile(path)) return;
-  LoadText(ReadWholeFile(path));
+  LoadText(ReadWholeFile(path, kMaxFileSize));
 }
 
 void KanaDictionary::LoadText(std::string_view text) {

@@ -3,6 +3,7 @@
 // code page 932 text file sok.dll, one row per line: key, initial, medial.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,10 +17,15 @@ namespace sorane {
 class KanaDictionary {
  public:
   static constexpr const char* kFileName = "sok.dll";
+  // Far beyond any real table (the shipped one is a few kilobytes), yet small
+  // enough that a runaway file is refused before it exhausts memory.
+  static constexpr std::size_t kMaxFileSize = 64 * 1024 * 1024;
 
   // Loads the rows of the file at `path`, appending to what is loaded. No
   // file there (or a directory) leaves the dictionary as it is, silently; a
-  // file that cannot be opened raises FileOpenError. A line with fewer than
+  // file that cannot be opened raises FileOpenError, one that is not a
+  // regular file FileNotRegularError, one over kMaxFileSize FileTooLargeError,
+  // and none of these loads anything. A line with fewer than
   // three fields raises ListIndexError with the number of fields it has,
   // after its key (and initial code) went in: the rows above it stay loaded
   // and the lists keep the unequal lengths it left.

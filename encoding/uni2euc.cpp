@@ -1,10 +1,7 @@
 #include "encoding/uni2euc.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <array>
-#include <cstdio>
 
 #include "framework/error.h"
 #include "framework/files.h"
@@ -19,23 +16,6 @@ struct TUni2Euc::Index {
 namespace {
 
 constexpr std::size_t kRecordSize = 4;
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-// Opens without blocking, so a FIFO at the path cannot hang start-up.
-FilePtr OpenForReading(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw FileOpenError(path.string());
-  FilePtr file(::fdopen(fd, "rb"));
-  if (!file) {
-    ::close(fd);
-    throw FileOpenError(path.string());
-  }
-  return file;
-}
 
 std::uint16_t ReadUint16(const unsigned char* bytes) {
   return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
@@ -62,27 +42,27 @@ void TUni2Euc::LoadIfPresent(const std::filesystem::path& path) {
 void TUni2Euc::LoadTable(const std::filesystem::path& path) {
   // Emptied first, so that a failure below leaves an empty table.
   Reset();
+  LoadBytes(ReadWholeFile(path, kMaxFileSize));
+}
 
-  const FilePtr file = OpenForReading(path);
-  unsigned char bytes[kRecordSize];
-  if (std::fread(bytes, 1, sizeof bytes, file.get()) == sizeof bytes) {
-    // The count only bounds the loop; records are taken one by one as the
-    // file delivers them, so a false count costs nothing.
-    const std::int32_t count = ReadInt32(bytes);
-    for (std::int32_t i = 0; i < count; ++i) {
-      if (std::fread(bytes, 1, sizeof bytes, file.get()) != sizeof bytes) break;
-      const std::uint16_t euc = ReadUint16(bytes);
-      const std::uint16_t uni = ReadUint16(bytes + 2);
-      // The first pair in file order wins for a repeated key.
-      if (index_->euc_of_uni[uni] == kNoPair) index_->euc_of_uni[uni] = euc;
-      if (index_->uni_of_euc[euc] == kNoPair) index_->uni_of_euc[euc] = uni;
-      ++pair_count_;
-    }
+void TUni2Euc::LoadBytes(std::string_view bytes) {
+  Reset();
+  if (bytes.size() < kRecordSize) return;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  // The count only bounds the loop; records are taken as far as the bytes
+  // hold whole ones, so a false count costs nothing.
+  const std::int32_t count = ReadInt32(data);
+  const std::size_t whole_records = bytes.size() / kRecordSize - 1;
+  const std::size_t records =
+      count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), whole_records);
+  for (std::size_t i = 1; i <= records; ++i) {
+    const std::uint16_t euc = ReadUint16(data + i * kRecordSize);
+    const std::uint16_t uni = ReadUint16(data + i * kRecordSize + 2);
+    // The first pair in file order wins for a repeated key.
+    if (index_->euc_of_uni[uni] == kNoPair) index_->euc_of_uni[uni] = euc;
+    if (index_->uni_of_euc[euc] == kNoPair) index_->uni_of_euc[euc] = uni;
   }
-  if (std::ferror(file.get())) {
-    Reset();
-    throw FileReadError(path.string());
-  }
+  pair_count_ = records;
 }
 
 void TUni2Euc::Reset() {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "framework/code_list.h"
 
@@ -21,6 +22,9 @@ namespace sorane {
 class TUni2Euc {
  public:
   static constexpr const char* kFileName = "euc2uni.dll";
+  // The count and one record for every possible 16-bit EUC-KR code: no sound
+  // table is larger, and a larger file is refused unread.
+  static constexpr std::size_t kMaxFileSize = 4 + 4 * 0x10000;
 
   // An empty table: no pairs, every lookup misses.
   TUni2Euc();
@@ -39,9 +43,14 @@ class TUni2Euc {
   // not trusted: a count of zero or less reads nothing, and a file that ends
   // before its count keeps only the records read completely. Memory grows
   // with what is read, never with the count. A file that cannot be opened
-  // raises FileOpenError, one that fails while being read raises
-  // FileReadError; either way the table is left empty.
+  // raises FileOpenError, one that is not a regular file FileNotRegularError,
+  // one over kMaxFileSize FileTooLargeError, one that fails while being read
+  // FileReadError; in each case the table is left empty.
   void LoadTable(const std::filesystem::path& path);
+
+  // Replaces the table with the records of a file's bytes already in memory,
+  // by the same rules as LoadTable.
+  void LoadBytes(std::string_view bytes);
 
   // The EUC-KR code paired with the low 16 bits of `code` (the first such
   // pair in file order), or `code` itself, all 32 bits, when there is none.

@@ -15,4 +15,11 @@ FileCreateError::FileCreateError(const std::string& path)
 FileReadError::FileReadError(const std::string& path)
     : Error("ファイル " + path + " の読み込み中にエラーが発生しました") {}
 
+FileNotRegularError::FileNotRegularError(const std::string& path)
+    : Error("ファイル " + path + " は通常のファイルではありません") {}
+
+FileTooLargeError::FileTooLargeError(const std::string& path, std::size_t max_bytes)
+    : Error("ファイル " + path + " は大きすぎます (" + std::to_string(max_bytes) + " バイトまで)") {
+}
+
 }  // namespace sorane

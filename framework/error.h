@@ -2,6 +2,7 @@
 // error box (and the command-line front end) shows to the user, in UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -39,6 +40,20 @@ class FileCreateError : public Error {
 class FileReadError : public Error {
  public:
   explicit FileReadError(const std::string& path);
+};
+
+// A data file that is a device, FIFO or socket rather than a regular file:
+// reading one could block, never end, or consume another program's data.
+class FileNotRegularError : public Error {
+ public:
+  explicit FileNotRegularError(const std::string& path);
+};
+
+// A data file larger than any sound one of its kind, refused before it can
+// exhaust memory.
+class FileTooLargeError : public Error {
+ public:
+  FileTooLargeError(const std::string& path, std::size_t max_bytes);
 };
 
 }  // namespace sorane

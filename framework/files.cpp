@@ -1,16 +1,72 @@
 #include "framework/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <limits>
 #include <system_error>
 
 #include "framework/error.h"
 
 namespace sorane {
+namespace {
+
+class ReadOnlyFile {
+ public:
+  // Non-blocking, so that a FIFO in a data file's place cannot hang the
+  // program before it is refused.
+  explicit ReadOnlyFile(const std::filesystem::path& path)
+      : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
+    if (fd_ < 0) throw FileOpenError(path_.string());
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) {
+      ::close(fd_);
+      throw FileOpenError(path_.string());
+    }
+    if (!S_ISREG(status.st_mode)) {
+      ::close(fd_);
+      throw FileNotRegularError(path_.string());
+    }
+    size_ = static_cast<std::size_t>(status.st_size);
+  }
+  ~ReadOnlyFile() { ::close(fd_); }
+  ReadOnlyFile(const ReadOnlyFile&) = delete;
+  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+  std::size_t Size() const { return size_; }
+
+  // Up to `max_bytes` bytes from the current position, fewer at the end.
+  std::string Read(std::size_t max_bytes) {
+    std::string content;
+    content.resize(std::min(max_bytes, size_));
+    std::size_t filled = 0;
+    while (filled < max_bytes) {
+      if (filled == content.size()) content.resize(std::min(max_bytes, filled + kChunk));
+      const ssize_t got = ::read(fd_, content.data() + filled, content.size() - filled);
+      if (got > 0) {
+        filled += static_cast<std::size_t>(got);
+      } else if (got == 0) {
+        break;
+      } else if (errno != EINTR) {
+        throw FileReadError(path_.string());
+      }
+    }
+    content.resize(filled);
+    return content;
+  }
+
+ private:
+  // Growth step when a file turns out longer than it said it was.
+  static constexpr std::size_t kChunk = 64 * 1024;
+
+  const std::filesystem::path& path_;
+  int fd_;
+  std::size_t size_ = 0;
+};
+
+}  // namespace
 
 std::string ExecutableDirectory() {
   std::error_code error;
@@ -22,34 +78,22 @@ std::string ExecutableDirectory() {
 }
 
 bool IsExistingFile(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0) return !S_ISDIR(status.st_mode);
+  return errno != ENOENT && errno != ENOTDIR;
 }
 
 std::string ReadFileStart(const std::filesystem::path& path, std::size_t max_bytes) {
-  // Non-blocking, so a FIFO in a data file's place cannot hang the program.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw FileOpenError(path.string());
-  std::string content;
-  char chunk[64 * 1024];
-  while (content.size() < max_bytes) {
-    const ssize_t got = ::read(fd, chunk, std::min(sizeof chunk, max_bytes - content.size()));
-    if (got > 0) {
-      content.append(chunk, static_cast<std::size_t>(got));
-    } else if (got == 0) {
-      break;
-    } else if (errno != EINTR) {
-      ::close(fd);
-      throw FileReadError(path.string());
-    }
-  }
-  ::close(fd);
-  return content;
+  return ReadOnlyFile(path).Read(max_bytes);
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
-  return ReadFileStart(path, std::numeric_limits<std::size_t>::max());
+std::string ReadWholeFile(const std::filesystem::path& path, std::size_t max_bytes) {
+  ReadOnlyFile file(path);
+  if (file.Size() > max_bytes) throw FileTooLargeError(path.string(), max_bytes);
+  // One byte more than allowed tells a file that grew while being read.
+  std::string content = file.Read(max_bytes + 1);
+  if (content.size() > max_bytes) throw FileTooLargeError(path.string(), max_bytes);
+  return content;
 }
 
 }  // namespace sorane

@@ -40,10 +40,12 @@ void TfrmKeyboard::FormCreate() {
   Renderer = std::make_unique<GlyphRenderer>(*Buffer, kNoGlyphs, *imMoji);
   ui::SetHintHandler([this] { ApplicationHint(); });
 
-  // The steps that read, each of which may raise and end the handler. The
-  // glyph set is part of the program and fails only in a broken build.
+  // The steps that read. The glyph set is part of the program and fails only
+  // in a broken build. A code table that cannot be read is reported on its
+  // own, so that it never keeps the stored settings from loading (and from
+  // being saved again at closing).
   Renderer = std::make_unique<GlyphRenderer>(*Buffer, BuiltInGlyphSet(), *imMoji);
-  CodeTable->LoadIfPresent(TUni2Euc::DefaultPath());
+  ui::Guarded([this] { CodeTable->LoadIfPresent(TUni2Euc::DefaultPath()); });
   settings_file_.Load(Settings);
 }
 

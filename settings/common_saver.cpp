@@ -1,12 +1,19 @@
 #include "settings/common_saver.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/error.h"
 #include "framework/files.h"
@@ -16,6 +23,8 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask, as any new file
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+// A save first writes "<name>.new-<pid>" beside the file, then renames it.
+constexpr std::string_view kTemporaryInfix = ".new-";
 
 class FileDescriptor {
  public:
@@ -51,30 +60,106 @@ bool WriteAll(int fd, const unsigned char* bytes, std::size_t size) {
   return true;
 }
 
-// The file to replace: a link is followed, so that its target gets the new
-// content and the link stays.
-std::filesystem::path ReplacedFile(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::filesystem::path target = std::filesystem::canonical(path, error);
-  return error ? path : target;
+// The regular file a save at `path` must update: `path` itself, or where
+// its links lead, so that the target gets the new content and the links
+// stay. Nothing there means a new file at `path`. Raises FileCreateError for
+// anything that is not a regular file to write: a dangling link or a link
+// loop (writing would create a file somewhere else, or nowhere), a device,
+// a FIFO, a socket or a directory.
+std::filesystem::path WritableTarget(const std::filesystem::path& path) {
+  struct stat entry {};
+  if (::lstat(path.c_str(), &entry) != 0) {
+    if (errno == ENOENT) return path;
+    throw FileCreateError(path.string());
+  }
+  std::filesystem::path target = path;
+  if (S_ISLNK(entry.st_mode)) {
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                               &std::free);
+    if (!resolved || ::stat(resolved.get(), &entry) != 0) throw FileCreateError(path.string());
+    target = resolved.get();
+  }
+  if (!S_ISREG(entry.st_mode)) throw FileCreateError(path.string());
+  // A read-only file is left alone even where the system would let us
+  // replace it: its owner marked it so.
+  if ((entry.st_mode & kAnyWriteBit) == 0 || ::access(target.c_str(), W_OK) != 0) {
+    throw FileCreateError(path.string());
+  }
+  return target;
 }
 
-// Writes the bytes to a new file beside `target` and returns its path.
-std::filesystem::path WriteBeside(const std::filesystem::path& target, const void* buffer,
-                                  std::size_t size, mode_t mode, bool keep_mode) {
+std::filesystem::path TemporaryFor(const std::filesystem::path& target, pid_t pid) {
   std::filesystem::path temporary = target;
-  temporary += ".new-" + std::to_string(::getpid());
+  temporary += std::string(kTemporaryInfix) + std::to_string(pid);
+  return temporary;
+}
+
+// Removes what saves of `target` that died before their rename left beside
+// it: files named exactly "<name>.new-<pid>" whose process is gone. A live
+// process's file is its save in progress and stays.
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+  const std::string prefix = target.filename().string() + std::string(kTemporaryInfix);
+  struct Closer {
+    void operator()(DIR* listing) const { ::closedir(listing); }
+  };
+  const std::unique_ptr<DIR, Closer> listing(::opendir(folder.c_str()));
+  if (!listing) return;
+  while (const dirent* item = ::readdir(listing.get())) {
+    const std::string_view name(item->d_name);
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view digits = name.substr(prefix.size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (error != std::errc{} || end != digits.data() + digits.size() || pid <= 0 ||
+        digits.front() == '0' || pid == ::getpid()) {
+      continue;
+    }
+    if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    const std::filesystem::path stale = folder / name;
+    struct stat entry {};
+    if (::lstat(stale.c_str(), &entry) == 0 && S_ISREG(entry.st_mode)) ::unlink(stale.c_str());
+  }
+}
+
+// Writes the bytes to a new file beside `target` and renames it over the
+// target. Returns false, leaving nothing behind, when the new file cannot
+// be created because the folder refuses new entries; raises FileCreateError
+// for any other failure.
+bool ReplaceThroughNewFile(const std::filesystem::path& path, const std::filesystem::path& target,
+                           const void* buffer, std::size_t size, const struct stat* existing) {
+  const std::filesystem::path temporary = TemporaryFor(target, ::getpid());
   FileDescriptor file(::open(temporary.c_str(),
                              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kNewFileMode));
-  if (file.get() < 0) return {};
+  if (file.get() < 0) {
+    if (errno == EACCES || errno == EROFS || errno == EPERM) return false;
+    throw FileCreateError(path.string());
+  }
   const bool written = WriteAll(file.get(), static_cast<const unsigned char*>(buffer), size) &&
-                       (!keep_mode || ::fchmod(file.get(), mode) == 0) &&
-                       ::fsync(file.get()) == 0 && file.Close();
+                       (!existing || ::fchmod(file.get(), existing->st_mode & 07777) == 0) &&
+                       ::fsync(file.get()) == 0 && file.Close() &&
+                       ::rename(temporary.c_str(), target.c_str()) == 0;
   if (!written) {
     ::unlink(temporary.c_str());
-    return {};
+    throw FileCreateError(path.string());
   }
-  return temporary;
+  return true;
+}
+
+// For a folder that takes no new files but holds a writable regular file:
+// the bytes overwrite the file's start, then the file is cut to their length
+// and synced. Overwriting never truncates first, so a failure cannot leave
+// less than was there.
+void OverwriteInPlace(const std::filesystem::path& path, const std::filesystem::path& target,
+                      const void* buffer, std::size_t size) {
+  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  struct stat opened {};
+  const bool written = file.get() >= 0 && ::fstat(file.get(), &opened) == 0 &&
+                       S_ISREG(opened.st_mode) &&
+                       WriteAll(file.get(), static_cast<const unsigned char*>(buffer), size) &&
+                       ::ftruncate(file.get(), static_cast<off_t>(size)) == 0 &&
+                       ::fsync(file.get()) == 0 && file.Close();
+  if (!written) throw FileCreateError(path.string());
 }
 
 }  // namespace
@@ -90,22 +175,13 @@ std::int32_t TCommonSaver::Load(const std::filesystem::path& path, void* buffer,
 
 std::int32_t TCommonSaver::Save(const std::filesystem::path& path, const void* buffer,
                                 std::size_t size) {
-  const std::filesystem::path target = ReplacedFile(path);
+  const std::filesystem::path target = WritableTarget(path);
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
-  // A read-only file is left alone even where the system would let us
-  // replace it: its owner marked it so.
-  if (exists && (S_ISDIR(existing.st_mode) || (existing.st_mode & kAnyWriteBit) == 0 ||
-                 ::access(target.c_str(), W_OK) != 0)) {
-    throw FileCreateError(path.string());
-  }
-  const std::filesystem::path written =
-      WriteBeside(target, buffer, size, existing.st_mode & 07777, exists);
-  if (written.empty()) throw FileCreateError(path.string());
-  if (::rename(written.c_str(), target.c_str()) != 0) {
-    ::unlink(written.c_str());
-    throw FileCreateError(path.string());
-  }
+  RemoveStaleTemporaries(target);
+  if (ReplaceThroughNewFile(path, target, buffer, size, exists ? &existing : nullptr)) return 0;
+  if (!exists) throw FileCreateError(path.string());
+  OverwriteInPlace(path, target, buffer, size);
   return 0;
 }
 

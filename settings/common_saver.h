@@ -19,10 +19,15 @@ class TCommonSaver {
   static std::int32_t Load(const std::filesystem::path& path, void* buffer, std::size_t size);
 
   // Replaces the file at `path` with exactly the `size` bytes at `buffer`
-  // and returns 0. All or nothing: the bytes go to a new file beside it that
-  // then takes the old one's place, so a failure (read-only file,
-  // unwritable folder, full disk) leaves an existing file as it was and
-  // raises FileCreateError once.
+  // and returns 0. Only a regular file is written: a link to one updates it
+  // and the link stays; a device, FIFO, socket, directory, dangling link or
+  // link loop raises FileCreateError and is left untouched, as is a
+  // read-only file. All or nothing: the bytes go to "<name>.new-<pid>" beside
+  // the file, which then takes the old one's place (such files left by a save
+  // whose process died are removed first). Where the folder takes no new
+  // file, an existing writable file is overwritten in place instead, never
+  // cut short first. Any failure raises FileCreateError once and leaves an
+  // existing file as it was.
   static std::int32_t Save(const std::filesystem::path& path, const void* buffer, std::size_t size);
 };
 

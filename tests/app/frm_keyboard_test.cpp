@@ -88,12 +88,14 @@ class FrmKeyboardTest : public QObject {
     QTest::newRow("settings") << "hansok.dat";
   }
 
-  // A data file that exists but cannot be opened stops the window's creation
-  // handler with one error box; everything the window owns exists all the
-  // same, and the settings file is not overwritten with the zeros of a
-  // block that was never read.
+  // A data file that exists but cannot be opened is reported with one error
+  // box; everything the window owns exists all the same. An unreadable code
+  // table keeps neither the stored settings from loading nor a change to
+  // them from being saved at closing; an unreadable settings file is never
+  // overwritten with the zeros of a block that was never read.
   void unreadableDataFiles() {
     QFETCH(QString, unreadable);
+    const bool settings_readable = unreadable != "hansok.dat";
     const std::string stored = std::string(4, '\0') + "\x03" + std::string(19, '\0');
     PlaceBesideProgram("hansok.dat", stored);
     PlaceUnopenableBesideProgram(unreadable.toStdString());
@@ -108,26 +110,32 @@ class FrmKeyboardTest : public QObject {
       QCOMPARE(boxes.Boxes()[0].text,
                QString::fromStdString("ファイル " + ExecutableDirectory() +
                                       unreadable.toStdString() + " は開けません"));
-      QCOMPARE(frmKeyboard->Settings, TSettingsBlock{});
+      const TSettingsBlock stored_block{0, {tpHexRef, 0, 0, 0}, 0};
+      QCOMPARE(frmKeyboard->Settings, settings_readable ? stored_block : TSettingsBlock{});
       QCOMPARE(frmKeyboard->CodeTable->HasTable(), unreadable != "euc2uni.dll");
 
       frmSok->edJapan->setText("やまだ");
       frmSok->btChange->click();
       QVERIFY(!IsBlank(frmSok->imHan->Picture()));
       frmSok->C2->trigger();
-      QCOMPARE(memory.Formats().size(), 2u);
+      // The stored hexadecimal pattern places one text; the zero block's
+      // Unicode pattern places two.
+      QCOMPARE(memory.Formats().size(), settings_readable ? 1u : 2u);
       WhenShown("frmPattern", [](QWidget*) { frmPattern->btCancel->click(); });
       frmSok->P1->trigger();
       QVERIFY(frmSok->isVisible());
       QCOMPARE(boxes.Boxes().size(), 1u);
+      frmKeyboard->Settings.Patterns.ClearOnCopy = 1;
     }
     ui::SetClipboard(previous);
-    if (unreadable == "hansok.dat") {
+    if (settings_readable) {
+      QCOMPARE(
+          ReadBesideProgram("hansok.dat"),
+          std::string(4, '\0') + "\x03" + std::string(3, '\0') + "\x01" + std::string(15, '\0'));
+    } else {
       struct stat status {};
       QVERIFY(::stat((ExecutableDirectory() + "hansok.dat").c_str(), &status) == 0);
       QVERIFY(S_ISSOCK(status.st_mode));
-    } else {
-      QCOMPARE(ReadBesideProgram("hansok.dat"), stored);
     }
   }
 

@@ -127,5 +127,21 @@ TEST_F(KanaDictionaryFile, ReadsTheFileAndReportsOneThatCannotBeOpened) {
   EXPECT_EQ(unopenable.slKana.Count(), 0);
 }
 
+// A dictionary that never ends, or is beyond any sound size, loads nothing
+// instead of exhausting memory.
+TEST_F(KanaDictionaryFile, RefusesEndlessAndOversizedFiles) {
+  std::filesystem::create_symlink("/dev/zero", dir_ / "zero");
+  KanaDictionary endless;
+  EXPECT_THROW(endless.LoadFile(dir_ / "zero"), FileNotRegularError);
+  EXPECT_EQ(endless.slKana.Count(), 0);
+
+  const std::filesystem::path oversized = dir_ / "sok.dll";
+  std::ofstream(oversized, std::ios::binary) << Sjis("か,44032,52852\r\n");
+  std::filesystem::resize_file(oversized, KanaDictionary::kMaxFileSize + 1);  // sparse
+  KanaDictionary large;
+  EXPECT_THROW(large.LoadFile(oversized), FileTooLargeError);
+  EXPECT_EQ(large.slKana.Count(), 0);
+}
+
 }  // namespace
 }  // namespace sorane

@@ -155,9 +155,25 @@ TEST_F(EucTableFile, AFileThatCannotBeReadRaisesAndLeavesTheTableEmpty) {
   EXPECT_FALSE(table.HasTable());
 
   table.LoadTable(dir_ / "good.dll");
-  EXPECT_THROW(table.LoadTable(dir_), FileReadError);  // opens, but reads fail
+  EXPECT_THROW(table.LoadTable(dir_), FileNotRegularError);
   EXPECT_FALSE(table.HasTable());
   EXPECT_EQ(table.UniToEuc(0xAC00), 0xAC00);
+}
+
+// A table that never ends, or is larger than any sound one, is refused
+// unread instead of being read without end.
+TEST_F(EucTableFile, RefusesEndlessAndOversizedFiles) {
+  const fs::path urandom = dir_ / "euc2uni.dll";
+  fs::create_symlink("/dev/urandom", urandom);
+  TUni2Euc table;
+  EXPECT_THROW(table.LoadIfPresent(urandom), FileNotRegularError);
+  EXPECT_FALSE(table.HasTable());
+
+  const std::string largest = TableBytes(0x10000, std::vector<Record>(0x10000, {0xB0A1, 0xAC00}));
+  table.LoadTable(Write("largest.dll", largest));
+  EXPECT_EQ(table.PairCount(), 0x10000u);
+  EXPECT_THROW(table.LoadTable(Write("larger.dll", largest + '\0')), FileTooLargeError);
+  EXPECT_FALSE(table.HasTable());
 }
 
 // The generated euc2uni.dll: every syllable as ICU's EUC-KR converter writes

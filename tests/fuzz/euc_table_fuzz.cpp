@@ -1,16 +1,12 @@
-// Feeds arbitrary bytes to the code table loader as a euc2uni.dll file, then
+// Feeds arbitrary bytes to the code table loader as euc2uni.dll's content, then
 // checks the loaded table against a plain reading of the same bytes: only
 // whole records up to the count, and in both directions the first pair in
 // file order wins.
-#include <unistd.h>
-
 #include <algorithm>
 #include <bitset>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <string_view>
 
 #include "encoding/uni2euc.h"
 
@@ -26,34 +22,11 @@ std::uint32_t Read(const std::uint8_t* bytes, int count) {
   return value;
 }
 
-// The file each input is written to, removed when the process ends.
-class ScratchFile {
- public:
-  ScratchFile()
-      : path_(std::filesystem::temp_directory_path() /
-              ("euc_table_fuzz." + std::to_string(::getpid()))) {}
-  ~ScratchFile() {
-    std::error_code ignored;
-    std::filesystem::remove(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-const std::filesystem::path& TableFile() {
-  static const ScratchFile file;
-  return file.path();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::ofstream(TableFile(), std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   sorane::TUni2Euc table;
-  table.LoadTable(TableFile());
+  table.LoadBytes(std::string_view(reinterpret_cast<const char*>(data), size));
 
   const auto count = size < 4 ? 0 : static_cast<std::int32_t>(Read(data, 4));
   const std::size_t whole_records = size < 4 ? 0 : (size - 4) / 4;

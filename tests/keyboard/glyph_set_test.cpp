@@ -23,7 +23,7 @@ std::uint32_t Field(const std::string& file, std::size_t at, int size) {
 }
 
 std::string CommittedFile(std::string_view name) {
-  return ReadWholeFile(std::string(SORANE_GLYPH_DIR "/") + std::string(name) + ".bmp");
+  return ReadWholeFile(std::string(SORANE_GLYPH_DIR "/") + std::string(name) + ".bmp", 1 << 20);
 }
 
 // The pixels of `rect` as text, '#' for black and '.' for white.

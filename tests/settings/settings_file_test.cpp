@@ -5,10 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -193,16 +196,127 @@ TEST_F(SettingsFileTest, AFailedSaveLeavesTheExistingFileAsItWas) {
   EXPECT_EQ(ReadFile(), kStored);
 }
 
-TEST_F(SettingsFileTest, AReadOnlyFolderKeepsItsFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  WriteFile(kStored);
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+// Runs `save` as a user who cannot write into the folder `dir` but owns the
+// file `path` in it: as such a user when already one, otherwise (as root,
+// whom permissions do not stop) in a child that gives up root. True when the
+// save succeeded.
+bool SaveAsUserOfReadOnlyFolder(const fs::path& dir, const fs::path& path,
+                                const std::function<void()>& save) {
+  constexpr uid_t kNobody = 65534;
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const auto saved = [&save] {
+    try {
+      save();
+      return true;
+    } catch (const FileCreateError&) {
+      return false;
+    }
+  };
+  if (::geteuid() != 0) return saved();
+  if (::chown(path.c_str(), kNobody, kNobody) != 0) return false;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool ok = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && saved();
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A folder that takes no new file still gets its writable settings file
+// updated, in place: the whole 24 bytes, nothing left beside it.
+TEST_F(SettingsFileTest, AReadOnlyFolderHasItsWritableFileOverwrittenInPlace) {
+  WriteFile(kStored + "tail..");
   SettingsFile file(path_);
   TSettingsBlock block;
   file.Load(block);
-  EXPECT_THROW(file.Save(block), FileCreateError);
-  EXPECT_EQ(ReadFile(), kStored);
+  block.Patterns.CopyPattern = tpEucKr;
+  EXPECT_TRUE(SaveAsUserOfReadOnlyFolder(dir_, path_, [&] { file.Save(block); }));
+  EXPECT_EQ(ReadFile(), kStored.substr(0, 4) + std::string("\1\0\0\0", 4) + kStored.substr(8));
   EXPECT_THAT(FolderEntries(), ::testing::ElementsAre(SettingsFile::kFileName));
+  fs::permissions(dir_, fs::perms::owner_all);
+}
+
+// Only a regular file is ever written. Whatever else stands at the path, or
+// at the end of its links, raises the creation error and stays as it was.
+TEST_F(SettingsFileTest, WritesOnlyToARegularFile) {
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  sorane::testing::BindUnixSocket(dir_ / "socket");
+  // A device node of our own, so that a fault could only harm the scratch
+  // folder; creating one needs a privilege not every machine grants.
+  const bool have_device = ::mknod((dir_ / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+  std::ofstream(dir_ / "regular", std::ios::binary) << kStored;
+
+  struct Case {
+    const char* what;
+    fs::path path;
+    fs::path stays;  // what must be left untouched
+  };
+  std::vector<Case> cases = {
+      {"a FIFO", dir_ / "fifo", dir_ / "fifo"},
+      {"a socket", dir_ / "socket", dir_ / "socket"},
+      {"a link to a FIFO", dir_ / "to_fifo", dir_ / "fifo"},
+      {"a dangling link", dir_ / "dangling", dir_ / "dangling"},
+      {"a link loop", dir_ / "loop_a", dir_ / "loop_b"},
+  };
+  fs::create_symlink(dir_ / "fifo", dir_ / "to_fifo");
+  fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
+  fs::create_symlink(dir_ / "loop_b", dir_ / "loop_a");
+  fs::create_symlink(dir_ / "loop_a", dir_ / "loop_b");
+  if (have_device) {
+    fs::create_symlink(dir_ / "null", dir_ / "to_null");
+    cases.push_back({"a device", dir_ / "null", dir_ / "null"});
+    cases.push_back({"a link to a device", dir_ / "to_null", dir_ / "null"});
+  }
+  for (const Case& c : cases) {
+    const auto before = fs::symlink_status(c.stays).type();
+    const auto entries = FolderEntries().size();
+    try {
+      TCommonSaver::Save(c.path, kStored.data(), kStored.size());
+      ADD_FAILURE() << "wrote to " << c.what;
+    } catch (const FileCreateError& error) {
+      EXPECT_EQ(std::string(error.what()), "ファイル " + c.path.string() + " を作成できません");
+    }
+    EXPECT_EQ(fs::symlink_status(c.stays).type(), before) << c.what;
+    EXPECT_FALSE(fs::exists(dir_ / "nowhere")) << c.what;
+    EXPECT_EQ(FolderEntries().size(), entries) << c.what;
+  }
+
+  // A link to a regular file updates that file and stays a link.
+  fs::create_symlink(dir_ / "regular", dir_ / "to_regular");
+  TCommonSaver::Save(dir_ / "to_regular", std::string(24, 'x').data(), 24);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "to_regular"));
+  std::ifstream in(dir_ / "regular", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string(24, 'x'));
+}
+
+// A save that died before its rename left "<name>.new-<pid>"; the next save
+// removes such files of processes that are gone, and nothing else.
+TEST_F(SettingsFileTest, RemovesTheTemporaryFilesOfDeadSaves) {
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ::waitpid(dead, nullptr, 0);
+  const std::string name = SettingsFile::kFileName;
+  const std::string stale = name + ".new-" + std::to_string(dead);
+  const std::vector<std::string> kept = {
+      name + ".new-" + std::to_string(::getppid()),  // a live process: its save in progress
+      name + ".new-" + std::to_string(dead) + "x",   // not our naming
+      name + ".new-0" + std::to_string(dead),
+      "other.dat.new-" + std::to_string(dead),
+  };
+  for (const std::string& file : kept) std::ofstream(dir_ / file) << "partial";
+  std::ofstream(dir_ / stale) << "partial";
+
+  WriteFile(kStored);
+  SettingsFile file(path_);
+  TSettingsBlock block;
+  file.Load(block);
+  EXPECT_TRUE(file.Save(block));
+  std::vector<std::string> expected = kept;
+  expected.push_back(name);
+  EXPECT_THAT(FolderEntries(), ::testing::UnorderedElementsAreArray(expected));
 }
 
 }  // namespace
