@@ -5,7 +5,7 @@
 
 namespace sorane {
 
-void SplitKana(std::string_view text, StringList& units) {
+void SplitKana(std::string_view text, StringList& units, std::vector<SplitDrop>* dropped) {
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t length = cp932::CharLength(text, pos);
     const std::string_view character = text.substr(pos, length);
@@ -18,6 +18,8 @@ void SplitKana(std::string_view text, StringList& units) {
       }
     } else if (character[0] == ' ') {
       units.Add(std::string(kana::kFullWidthSpace));
+    } else if (dropped) {
+      dropped->push_back({units.Count(), std::string(character)});
     }
   }
 }

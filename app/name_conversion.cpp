@@ -15,14 +15,33 @@ std::int32_t WrappingAdd(std::int32_t code, std::int32_t addend) {
 
 }  // namespace
 
-CodeList ConvertName(std::string_view name, const KanaDictionary& dictionary) {
+CodeList ConvertName(std::string_view name, const KanaDictionary& dictionary,
+                     DroppedText* dropped) {
   StringList units;
-  SplitKana(name, units);
+  std::vector<SplitDrop> split_drops;
+  SplitKana(name, units, dropped ? &split_drops : nullptr);
+  const auto drop = [dropped](const std::string& unit) {
+    if (dropped) dropped->push_back(unit);
+  };
+  // Reports the characters the splitter dropped before unit `index`, so that
+  // everything dropped is told in the order of the name.
+  auto next_split_drop = split_drops.begin();
+  const auto drop_split_before = [&](int index) {
+    for (; next_split_drop != split_drops.end() && next_split_drop->units_before <= index;
+         ++next_split_drop) {
+      drop(next_split_drop->character);
+    }
+  };
 
   CodeList codes;
   bool word_start = true;
-  for (const std::string& unit : units) {
-    if (word_start && (unit == kana::kN || unit == kana::kSmallTsu)) continue;
+  for (int index = 0; index < units.Count(); ++index) {
+    drop_split_before(index);
+    const std::string& unit = units[index];
+    if (word_start && (unit == kana::kN || unit == kana::kSmallTsu)) {
+      drop(unit);
+      continue;
+    }
     const int row = dictionary.Find(unit);
     if (row >= 0) {
       if (word_start) {
@@ -39,8 +58,11 @@ CodeList ConvertName(std::string_view name, const KanaDictionary& dictionary) {
     } else if (unit == kana::kFullWidthSpace) {
       codes.push_back(kSpaceCode);
       word_start = true;
+    } else {
+      drop(unit);
     }
   }
+  drop_split_before(units.Count());
   return codes;
 }
 

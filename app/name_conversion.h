@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/kana_dictionary.h"
+#include "app/kana_splitter.h"
 #include "framework/code_list.h"
 
 namespace sorane {
@@ -19,7 +20,11 @@ inline constexpr std::int32_t kSpaceCode = 32;
 // it, turns "ん"/"っ" the dictionary lacks into finals of the code before
 // them, and a space into 32. Raises ListIndexError when the name begins with
 // a small "ゃ"/"ゅ"/"ょ", or when a found row lacks its code (a malformed
-// dictionary line); nothing is returned then.
-CodeList ConvertName(std::string_view name, const KanaDictionary& dictionary);
+// dictionary line); nothing is returned then. When `dropped` is given, what
+// the name loses is appended to it in the name's order: the characters the
+// splitter drops, units with no row (other than the finals' "ん" and "っ"),
+// and the "ん"/"っ" that open a word.
+CodeList ConvertName(std::string_view name, const KanaDictionary& dictionary,
+                     DroppedText* dropped = nullptr);
 
 }  // namespace sorane

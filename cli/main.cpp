@@ -1,4 +1,6 @@
 // sorane-cli: the name conversion of the window, for scripts and batches.
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -7,6 +9,8 @@
 #include "app/kana_dictionary.h"
 #include "app/name_conversion.h"
 #include "cli/command_line.h"
+#include "cli/line_reader.h"
+#include "cli/name_warnings.h"
 #include "cli/png_output.h"
 #include "cli/png_writer.h"
 #include "encoding/uni2euc.h"
@@ -21,7 +25,8 @@ constexpr int kSomeFailed = 1;
 constexpr int kUsageError = 2;
 
 // Output is gathered and written in large pieces: a million names must not
-// cost a million writes.
+// cost a million writes. A write that fails (a full disk, a closed pipe's
+// reader gone) is remembered; the caller stops and reports it once.
 class Output {
  public:
   ~Output() { Flush(); }
@@ -31,45 +36,70 @@ class Output {
     if (buffer_.size() >= kFlushSize) Flush();
   }
   void Flush() {
-    std::fwrite(buffer_.data(), 1, buffer_.size(), stdout);
-    std::fflush(stdout);
+    if (!failed_ && (std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size() ||
+                     std::fflush(stdout) != 0)) {
+      failed_ = true;
+    }
     buffer_.clear();
   }
+  bool Failed() const { return failed_; }
 
  private:
   static constexpr std::size_t kFlushSize = 64 * 1024;
   std::string buffer_;
+  bool failed_ = false;
 };
+
+// Writes a message for name `where` to standard error, after whatever output
+// came before it, so a reader of both sees them in step.
+void Report(Output& out, const std::string& where, const std::string& message) {
+  out.Flush();
+  std::cerr << "sorane-cli: " << where << ": " << message << "\n";
+}
 
 // Writes the picture of name number `number` when --png asks for one.
 bool WritePicture(const sorane::CodeList& codes, const std::string& png, long long number,
                   Output& out) {
   if (png.empty()) return true;
   const std::string path = sorane::cli::PngPath(png, number);
-  if (sorane::cli::WritePng(sorane::cli::ResultPicture(codes), path)) return true;
-  out.Flush();
-  std::cerr << "sorane-cli: " << path << ": PNG ファイルを書き込めません\n";
-  return false;
+  try {
+    sorane::cli::WritePng(sorane::cli::ResultPicture(codes), path);
+    return true;
+  } catch (const sorane::Error& error) {
+    out.Flush();
+    std::cerr << "sorane-cli: " << error.what() << "\n";
+    return false;
+  }
 }
 
-// Converts one name (UTF-8) onto `out`, and into a picture when --png asks;
-// on failure reports it with `where`, leaves the line empty and writes no
-// picture.
+// Converts one name (UTF-8) onto `out`, and into a picture when --png asks.
+// Malformed UTF-8 and dropped characters are warned about with `where` and
+// make the result false, the converted line still written; a failed
+// conversion is reported, leaves the line empty and writes no picture.
 bool ConvertOne(const std::string& name, const std::string& where, long long number,
                 const sorane::KanaDictionary& dictionary, const sorane::TUni2Euc& table,
                 const sorane::cli::Options& options, Output& out) {
   sorane::CodeList codes;
+  sorane::DroppedText dropped;
   try {
-    codes = sorane::ConvertName(sorane::cp932::FromUtf8(name), dictionary);
+    codes = sorane::ConvertName(sorane::cp932::FromUtf8(name), dictionary, &dropped);
     sorane::cli::AppendFormatted(codes, options.format, table, out.Buffer());
   } catch (const sorane::Error& error) {
     out.EndLine();
-    out.Flush();  // keep stdout and stderr in step for a reader of both
-    std::cerr << "sorane-cli: " << where << ": " << error.what() << "\n";
+    Report(out, where, error.what());
     return false;
   }
   out.EndLine();
-  return WritePicture(codes, options.png, number, out);
+  bool clean = true;
+  if (!sorane::cli::IsValidUtf8(name)) {
+    Report(out, where, sorane::cli::kInvalidUtf8Warning);
+    clean = false;
+  }
+  if (!dropped.empty()) {
+    Report(out, where, sorane::cli::DroppedWarning(name, dropped));
+    clean = false;
+  }
+  return WritePicture(codes, options.png, number, out) && clean;
 }
 
 }  // namespace
@@ -111,14 +141,14 @@ int main(int argc, char** argv) {
   Output out;
   bool all_converted = true;
   if (!options.names.empty()) {
-    for (std::size_t i = 0; i < options.names.size(); ++i) {
+    for (std::size_t i = 0; i < options.names.size() && !out.Failed(); ++i) {
       all_converted &= ConvertOne(options.names[i], options.names[i], static_cast<long long>(i) + 1,
                                   dictionary, table, options, out);
     }
   } else {
+    sorane::cli::LineReader input(STDIN_FILENO);
     std::string line;
-    for (long long line_number = 1; std::getline(std::cin, line); ++line_number) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (long long line_number = 1; !out.Failed() && input.Next(line); ++line_number) {
       if (line_number == 2 && !options.png.empty() && !sorane::cli::IsPngPattern(options.png)) {
         out.Flush();
         std::cerr << "sorane-cli: " << sorane::cli::kPngNeedsPattern << "\n";
@@ -127,6 +157,16 @@ int main(int argc, char** argv) {
       all_converted &= ConvertOne(line, std::to_string(line_number) + "行目", line_number,
                                   dictionary, table, options, out);
     }
+    if (input.Failed()) {
+      out.Flush();
+      std::cerr << "sorane-cli: 標準入力を読み込めません\n";
+      all_converted = false;
+    }
+  }
+  out.Flush();
+  if (out.Failed()) {
+    std::cerr << "sorane-cli: 標準出力に書き込めません\n";
+    return kSomeFailed;
   }
   return all_converted ? kAllConverted : kSomeFailed;
 }

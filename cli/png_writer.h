@@ -8,8 +8,9 @@
 
 namespace sorane::cli {
 
-// Writes `picture` to `path` as a PNG with an alpha channel; false when the
-// file cannot be written.
-bool WritePng(const Bitmap& picture, const std::string& path);
+// Writes `picture` to `path` as a PNG with an alpha channel. Raises
+// FileCreateError when the file cannot be written whole; no partial file is
+// left then.
+void WritePng(const Bitmap& picture, const std::string& path);
 
 }  // namespace sorane::cli

@@ -96,4 +96,21 @@ std::string ReadWholeFile(const std::filesystem::path& path, std::size_t max_byt
   return content;
 }
 
+void WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw FileCreateError(path.string());
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) break;
+    done += static_cast<std::size_t>(written);
+  }
+  struct stat status {};
+  const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  if (::close(fd) == 0 && done == bytes.size()) return;
+  if (regular) ::unlink(path.c_str());
+  throw FileCreateError(path.string());
+}
+
 }  // namespace sorane

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace sorane {
 
@@ -30,5 +31,12 @@ std::string ReadFileStart(const std::filesystem::path& path, std::size_t max_byt
 // `max_bytes` bytes: a larger one raises FileTooLargeError before anything
 // is kept. Other errors as for ReadFileStart.
 std::string ReadWholeFile(const std::filesystem::path& path, std::size_t max_bytes);
+
+// Creates the file at `path` (or empties an existing one) and writes `bytes`
+// to it, checking every write and the close, which may be the first to tell
+// of a full disk. On failure a regular file that was begun is removed, so no
+// partial file is left to pass for a whole one, and FileCreateError is
+// raised.
+void WriteNewFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace sorane

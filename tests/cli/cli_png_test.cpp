@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -114,11 +115,34 @@ TEST_F(CliPng, UsageAndWriteErrors) {
     EXPECT_NE(result.err.find("--png にはファイル名が必要です"), std::string::npos) << result.err;
   }
 
-  const std::string unwritable = Path("missing/name.png");
-  const auto result = RunProcess(kCli, {"--png", unwritable, "さとう"});
+  // A folder that is not there, and a device that takes no byte.
+  for (const std::string& unwritable : {Path("missing/name.png"), std::string("/dev/full")}) {
+    const auto result = RunProcess(kCli, {"--png", unwritable, "さとう"});
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_EQ(result.out, "사토우\n");
+    EXPECT_EQ(result.err, "sorane-cli: ファイル " + unwritable + " を作成できません\n");
+  }
+}
+
+// A disk that fills up while the picture is written: the error is reported
+// and no partial file stays behind to pass for a picture.
+TEST_F(CliPng, AFullDiskLeavesNoPartialFile) {
+  const fs::path disk = dir_ / "disk";
+  fs::create_directory(disk);
+  const std::string mount = "mount -t tmpfs -o size=4k tmpfs '" + disk.string() + "'";
+  if (std::system((mount + " 2>/dev/null").c_str()) != 0) {
+    GTEST_SKIP() << "this machine allows no tmpfs mount";
+  }
+  // Fill all but a few bytes: the picture's first write may pass, a later
+  // one or the close fails.
+  std::system(("head -c 4000 /dev/zero > '" + (disk / "fill").string() + "' 2>/dev/null").c_str());
+  const fs::path picture = disk / "name.png";
+  const auto result = RunProcess(kCli, {"--png", picture.string(), "さとう"});
+  const bool left = fs::exists(picture);
+  std::system(("umount '" + disk.string() + "'").c_str());
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(result.out, "사토우\n");
-  EXPECT_EQ(result.err, "sorane-cli: " + unwritable + ": PNG ファイルを書き込めません\n");
+  EXPECT_EQ(result.err, "sorane-cli: ファイル " + picture.string() + " を作成できません\n");
+  EXPECT_FALSE(left);
 }
 
 }  // namespace

@@ -23,10 +23,9 @@ TEST(CliConvert, NamesGivenAsArgumentsPrintOneLineEach) {
   const Case cases[] = {
       {{"やまだ たろう"}, "야마다 다로우\n"},
       {{"かんだ　ゆうこ", "さっぽろ"}, "간다 유우코\n삿포로\n"},
-      {{"きょうこ", "んじろう"}, "교우코\n지로우\n"},
-      {{"yamada", ""}, "\n\n"},  // nothing convertible: an empty line each
+      {{"きょうこ", "さっぽろ"}, "교우코\n삿포로\n"},
+      {{""}, "\n"},  // nothing to convert: an empty line
       {{"--format", "codes", "かんだ ゆうこ"}, "44036 45796 32 50976 50864 53076\n"},
-      {{"--format=codes", "--", "-"}, "\n"},
   };
   for (const Case& c : cases) {
     const auto result = RunProcess(kCli, c.args);
@@ -40,6 +39,68 @@ TEST(CliConvert, BatchFromStdinKeepsLinesAndReportsFailuresByLineNumber) {
   const auto result = RunProcess(kCli, {}, "やまだ\r\nゃまだ\n\nすずき はなこ");
   EXPECT_EQ(result.out, "야마다\n\n\n스즈키 하나코\n");
   EXPECT_EQ(result.err, "sorane-cli: 2行目: リストのインデックスが範囲を超えています (-1)\n");
+  EXPECT_EQ(result.exit_code, 1);
+}
+
+// Standard input takes the line ends of every platform, as sok.dll does.
+TEST(CliConvert, BatchAcceptsCrLfLfAndLoneCrLineEnds) {
+  for (const std::string input :
+       {"やまだ たろう\rすずき はなこ\r", "やまだ たろう\r\nすずき はなこ",
+        "やまだ たろう\nすずき はなこ\n"}) {
+    const auto result = RunProcess(kCli, {}, input);
+    EXPECT_EQ(result.out, "야마다 다로우\n스즈키 하나코\n") << input;
+    EXPECT_EQ(result.exit_code, 0);
+  }
+  // A CR LF split across the blocks the input is read in is still one end.
+  const std::string block_edge = std::string(64 * 1024 - 1, ' ') + "\r\nやまだ\r\r\n";
+  EXPECT_EQ(RunProcess(kCli, {}, block_edge).out, std::string(64 * 1024 - 1, ' ') + "\n야마다\n\n");
+}
+
+// Whatever a name loses besides spaces is named on standard error: the
+// converted line is still written, and the exit status says not all went
+// well. Malformed UTF-8 is told about once per line.
+TEST(CliConvert, WarnsAboutDroppedCharactersAndMalformedUtf8) {
+  const struct {
+    std::string input;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"やまだ たろう\n", "야마다 다로우\n", ""},
+      {"山田 たろう\n", " 다로우\n",
+       "sorane-cli: 1行目: 変換できない文字を省きました: 「山」「田」\n"},
+      {"ヤマダ yamada\n", " \n",
+       "sorane-cli: 1行目: 変換できない文字を省きました: "
+       "「ヤ」「マ」「ダ」「y」「a」「m」「a」「d」「a」\n"},
+      {"ゆうこー\n", "유우코\n", "sorane-cli: 1行目: 変換できない文字を省きました: 「ー」\n"},
+      {"んじろう\n", "지로우\n", "sorane-cli: 1行目: 変換できない文字を省きました: 「ん」\n"},
+      // "ゔ" is not in code page 932; it is named, not shown as the "?" it became.
+      {"ゔ? や\n", " 야\n", "sorane-cli: 1行目: 変換できない文字を省きました: 「ゔ」「?」\n"},
+      {"や\xFFま\n", "야마\n",
+       "sorane-cli: 1行目: UTF-8 として正しくないバイトを無視しました\n"
+       "sorane-cli: 1行目: 変換できない文字を省きました: 「\xEF\xBF\xBD」\n"},
+  };
+  for (const auto& c : cases) {
+    const auto result = RunProcess(kCli, {}, c.input);
+    EXPECT_EQ(result.out, c.out) << c.input;
+    EXPECT_EQ(result.err, c.err) << c.input;
+    EXPECT_EQ(result.exit_code, c.err.empty() ? 0 : 1) << c.input;
+  }
+  // After "--" an argument is a name even when it looks like an option.
+  const auto argument = RunProcess(kCli, {"--format=codes", "--", "-h"});
+  EXPECT_EQ(argument.out, "\n");
+  EXPECT_EQ(argument.err, "sorane-cli: -h: 変換できない文字を省きました: 「-」「h」\n");
+  EXPECT_EQ(argument.exit_code, 1);
+  const auto latin = RunProcess(kCli, {"yamada"});
+  EXPECT_EQ(latin.err,
+            "sorane-cli: yamada: 変換できない文字を省きました: 「y」「a」「m」「a」「d」「a」\n");
+  EXPECT_EQ(latin.exit_code, 1);
+}
+
+// Output that cannot be written is an error, reported once.
+TEST(CliConvert, AFailedWriteToStandardOutputIsReported) {
+  const auto result =
+      RunProcess("/bin/sh", {"-c", "exec \"$0\" \"$@\" >/dev/full", kCli, "やまだ", "すずき"});
+  EXPECT_EQ(result.err, "sorane-cli: 標準出力に書き込めません\n");
   EXPECT_EQ(result.exit_code, 1);
 }
 
@@ -96,29 +157,35 @@ TEST_F(RelocatedCli, MalformedLineIsReportedAndRowsAboveItStillConvert) {
   WriteDictionary("\x82\xa9,44032,52852\r\n\x82\xbd,45796,53440\r\nx\r\n\x82\xe2,50556,50556\r\n");
   const auto result = RunProcess(Cli(), {"かた や"});
   EXPECT_EQ(result.out, "가타 \n");
-  EXPECT_EQ(result.err, "sorane-cli: リストのインデックスが範囲を超えています (1)\n");
-  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err,
+            "sorane-cli: リストのインデックスが範囲を超えています (1)\n"
+            "sorane-cli: かた や: 変換できない文字を省きました: 「や」\n");
+  EXPECT_EQ(result.exit_code, 1);
 }
 
 TEST_F(RelocatedCli, NoDictionaryLeavesOnlyTheSpace) {
-  const auto result = RunProcess(Cli(), {"--format", "codes", "やまだ たろう"});
+  const auto result = RunProcess(Cli(), {"--format", "codes", "やま たろ"});
   EXPECT_EQ(result.out, "32\n");
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err,
+            "sorane-cli: やま たろ: 変換できない文字を省きました: 「や」「ま」「た」「ろ」\n");
+  EXPECT_EQ(result.exit_code, 1);
 }
 
 TEST_F(RelocatedCli, UnopenableDictionaryIsReportedWithItsFullPath) {
   // A socket is there but cannot be opened as a file, whoever runs the test.
   sorane::testing::BindUnixSocket(dir_ / "sok.dll");
   const auto result = RunProcess(Cli(), {"やまだ"});
-  EXPECT_EQ(result.err, "sorane-cli: ファイル " + (dir_ / "sok.dll").string() + " は開けません\n");
+  EXPECT_EQ(result.err,
+            "sorane-cli: ファイル " + (dir_ / "sok.dll").string() +
+                " は開けません\n"
+                "sorane-cli: やまだ: 変換できない文字を省きました: 「や」「ま」「だ」\n");
   EXPECT_EQ(result.out, "\n");
-  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.exit_code, 1);
 }
 
 TEST_F(RelocatedCli, DirectoryNamedLikeTheDictionaryCountsAsNoFile) {
   fs::create_directory(dir_ / "sok.dll");
-  const auto result = RunProcess(Cli(), {"--format", "codes", "や や"});
+  const auto result = RunProcess(Cli(), {"--format", "codes", " "});
   EXPECT_EQ(result.out, "32\n");
   EXPECT_EQ(result.err, "");
 }
