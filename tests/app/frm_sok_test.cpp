@@ -215,6 +215,24 @@ class FrmSokTest : public QObject {
     QCOMPARE(ShownResult(), ExpectedResult({}));
   }
 
+  // The name field takes a name of any length, as pasted: nothing is cut.
+  void veryLongName() {
+    ClipboardInMemory clipboard;
+    RunningProgram program;
+    program.ShowMainWindow();
+    constexpr int kLength = 1'000'000;
+    frmSok->edJapan->setText(QString(kLength, QChar(u'や')));
+    QCOMPARE(frmSok->edJapan->text().size(), kLength);
+    frmSok->btChange->click();
+    const CodeList codes = BufferCodes();
+    QCOMPARE(codes.size(), std::size_t{kLength} + 1);
+    QCOMPARE(codes[kLength - 1], 0xC57C);
+    frmKeyboard->Settings.Patterns.CopyPattern = tpHexRef;
+    frmSok->C2->trigger();
+    QCOMPARE(clipboard.Memory().Formats().size(), 1u);
+    QCOMPARE(clipboard.Memory().Formats()[0].bytes.size(), std::strlen("&#xc57c;") * kLength + 1);
+  }
+
   void failedConversionKeepsTheResult() {
     RunningProgram program;
     program.ShowMainWindow();
