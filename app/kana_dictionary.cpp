@@ -1,5 +1,7 @@
 #include "app/kana_dictionary.h"
 
+#include <algorithm>
+
 #include "framework/cp932_text.h"
 #include "framework/files.h"
 #include "framework/integer_text.h"
@@ -13,25 +15,27 @@ void KanaDictionary::LoadFile(const std::filesystem::path& path) {
 }
 
 void KanaDictionary::LoadText(std::string_view text) {
-  const StringList lines = SplitLines(text);
-  for (const std::string& line : lines) {
-    const StringList fields = SplitCommaText(line);
+  // Sized once for the lines there are, so a large file costs no regrowth.
+  const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  slKana.Reserve(static_cast<std::size_t>(slKana.Count()) + lines);
+  lsInitial.Reserve(static_cast<std::size_t>(lsInitial.Count()) + lines);
+  lsMedial.Reserve(static_cast<std::size_t>(lsMedial.Count()) + lines);
+  StringList fields;
+  ForEachLine(text, [this, &fields](std::string_view line) {
+    SplitCommaText(line, fields);
     // Each field is fetched only once the previous one is stored, so a short
     // line stops the load with its key (and initial code) already in.
     AddKey(fields[0]);
     lsInitial.Add(ReadInt32OrZero(fields[1]));
     lsMedial.Add(ReadInt32OrZero(fields[2]));
-  }
+  });
 }
 
-void KanaDictionary::AddKey(std::string key) {
-  first_row_.try_emplace(cp932::CaselessKey(key), slKana.Count());
-  slKana.Add(std::move(key));
+void KanaDictionary::AddKey(std::string_view key) {
+  slKana.Add(key);
+  first_row_.Add(key, slKana.Count() - 1, slKana);
 }
 
-int KanaDictionary::Find(std::string_view unit) const {
-  const auto found = first_row_.find(cp932::CaselessKey(unit));
-  return found == first_row_.end() ? -1 : found->second;
-}
+int KanaDictionary::Find(std::string_view unit) const { return first_row_.Find(unit, slKana); }
 
 }  // namespace sorane

@@ -8,9 +8,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "app/first_row_index.h"
 #include "framework/list.h"
+#include "framework/packed_strings.h"
 
 namespace sorane {
 
@@ -39,15 +40,14 @@ class KanaDictionary {
   int Find(std::string_view unit) const;
 
   // The rows column by column; entry i of each belongs to line i.
-  StringList slKana;
+  PackedStrings slKana;
   IntList lsInitial;
   IntList lsMedial;
 
  private:
-  void AddKey(std::string key);
+  void AddKey(std::string_view key);
 
-  // Caseless key → index of the first row that has it.
-  std::unordered_map<std::u32string, int> first_row_;
+  FirstRowIndex first_row_;
 };
 
 }  // namespace sorane

@@ -143,8 +143,14 @@ std::string ToUtf8(std::string_view text) {
 }
 
 std::u32string CaselessKey(std::string_view text) {
-  const DecodeTable& table = Table();
   std::u32string key;
+  CaselessKey(text, key);
+  return key;
+}
+
+void CaselessKey(std::string_view text, std::u32string& key) {
+  const DecodeTable& table = Table();
+  key.clear();
   for (std::size_t pos = 0; pos < text.size();) {
     const auto lead = static_cast<unsigned char>(text[pos]);
     const std::size_t length = CharLength(text, pos);
@@ -155,7 +161,6 @@ std::u32string CaselessKey(std::string_view text) {
     key.push_back(decoded);
     pos += length;
   }
-  return key;
 }
 
 }  // namespace sorane::cp932

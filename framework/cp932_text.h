@@ -23,4 +23,8 @@ std::string ToUtf8(std::string_view text);
 // hiragana ≠ katakana, and bytes that form no character match only themselves.
 std::u32string CaselessKey(std::string_view text);
 
+// The same key written into `key`, whose storage is reused: no allocation
+// once it has grown to the longest text seen.
+void CaselessKey(std::string_view text, std::u32string& key);
+
 }  // namespace sorane::cp932

@@ -19,6 +19,7 @@ class List {
   bool Empty() const { return items_.empty(); }
 
   void Add(T item) { items_.push_back(std::move(item)); }
+  void Reserve(std::size_t count) { items_.reserve(count); }
   void Clear() { items_.clear(); }
 
   const T& operator[](int index) const { return items_[Checked(index)]; }

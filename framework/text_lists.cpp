@@ -42,26 +42,20 @@ std::string ExtractQuoted(std::string_view line, std::size_t& pos) {
 }  // namespace
 
 StringList SplitLines(std::string_view text) {
-  text = text.substr(0, text.find('\0'));
   StringList lines;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) {
-      lines.Add(std::string(text.substr(pos)));
-      break;
-    }
-    lines.Add(std::string(text.substr(pos, end - pos)));
-    pos = end;
-    if (text[pos] == '\r') ++pos;
-    if (pos < text.size() && text[pos] == '\n') ++pos;
-  }
+  ForEachLine(text, [&lines](std::string_view line) { lines.Add(std::string(line)); });
   return lines;
 }
 
 StringList SplitCommaText(std::string_view line) {
-  line = line.substr(0, line.find('\0'));
   StringList fields;
+  SplitCommaText(line, fields);
+  return fields;
+}
+
+void SplitCommaText(std::string_view line, StringList& fields) {
+  line = line.substr(0, line.find('\0'));
+  fields.Clear();
   std::size_t pos = 0;
   while (pos < line.size() && IsBlank(line[pos])) ++pos;
   while (pos < line.size()) {
@@ -81,7 +75,6 @@ StringList SplitCommaText(std::string_view line) {
       while (pos < line.size() && IsBlank(line[pos])) ++pos;
     }
   }
-  return fields;
 }
 
 }  // namespace sorane

@@ -12,6 +12,26 @@ namespace sorane {
 // text; a line end at the very end adds no empty line.
 StringList SplitLines(std::string_view text);
 
+// The same lines, handed to `take` one by one as views into `text`, so a
+// large text is walked without a copy of each line.
+template <typename Take>
+void ForEachLine(std::string_view text, Take&& take) {
+  text = text.substr(0, text.find('\0'));
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = pos;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    if (end == text.size()) {
+      take(text.substr(pos));
+      return;
+    }
+    take(text.substr(pos, end - pos));
+    pos = end;
+    if (text[pos] == '\r') ++pos;
+    if (pos < text.size() && text[pos] == '\n') ++pos;
+  }
+}
+
 // Splits one line into fields by the comma-text rules:
 //  1. bytes 0x01–0x20 before the first field are skipped;
 //  2. a field opening with '"' runs to the next undoubled '"'; inside it ""
@@ -21,5 +41,9 @@ StringList SplitLines(std::string_view text);
 //     0x01–0x20 after it; a ',' that is the last byte adds a final empty field;
 //  5. double-byte characters are stepped over whole.
 StringList SplitCommaText(std::string_view line);
+
+// The same into `fields`, emptied first; reusing one list for many lines
+// spares an allocation per line.
+void SplitCommaText(std::string_view line, StringList& fields);
 
 }  // namespace sorane

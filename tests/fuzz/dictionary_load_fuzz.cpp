@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int medials = dictionary.lsMedial.Count();
   Check(keys >= initials && initials >= medials && keys - medials <= 1);
 
-  for (const std::string& key : dictionary.slKana) {
-    Check(dictionary.Find(key) == LinearFind(dictionary, key));
+  for (int i = 0; i < keys; ++i) {
+    Check(dictionary.Find(dictionary.slKana[i]) == LinearFind(dictionary, dictionary.slKana[i]));
   }
   // Units that may or may not be keys: slices of the input itself.
   for (std::size_t length = 1; length <= 6 && length <= size; ++length) {
