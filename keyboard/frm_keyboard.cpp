@@ -42,7 +42,10 @@ void TfrmKeyboard::FormCreate() {
 
   // The steps that read, each of which may raise and end the handler. The
   // glyph set is part of the program and fails only in a broken build.
-  Renderer = std::make_unique<GlyphRenderer>(*Buffer, BuiltInGlyphSet(), *imMoji);
+  // The double set is read only when a high-density screen first needs it.
+  Renderer = std::make_unique<GlyphRenderer>(
+      *Buffer, BuiltInGlyphSet(), *imMoji,
+      []() -> const GlyphSet& { return BuiltInGlyphSet(glyphs::kDoubleScale); });
   CodeTable->LoadIfPresent(TUni2Euc::DefaultPath());
   settings_file_.Load(Settings);
 }
