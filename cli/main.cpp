@@ -42,11 +42,11 @@ class Output {
 };
 
 // Writes the picture of name number `number` when --png asks for one.
-bool WritePicture(const sorane::CodeList& codes, const std::string& png, long long number,
-                  Output& out) {
+bool WritePicture(const sorane::CodeList& codes, const std::string& png, int scale,
+                  long long number, Output& out) {
   if (png.empty()) return true;
   const std::string path = sorane::cli::PngPath(png, number);
-  if (sorane::cli::WritePng(sorane::cli::ResultPicture(codes), path)) return true;
+  if (sorane::cli::WritePng(sorane::cli::ResultPicture(codes, scale), path)) return true;
   out.Flush();
   std::cerr << "sorane-cli: " << path << ": PNG ファイルを書き込めません\n";
   return false;
@@ -69,7 +69,7 @@ bool ConvertOne(const std::string& name, const std::string& where, long long num
     return false;
   }
   out.EndLine();
-  return WritePicture(codes, options.png, number, out);
+  return WritePicture(codes, options.png, options.scale, number, out);
 }
 
 }  // namespace
