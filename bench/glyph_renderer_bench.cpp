@@ -1,7 +1,13 @@
 // Time to draw a full result image: 14 cells (13 whole, one cut by the
-// edge) into the main window's 329 × 24 image, from the built-in glyph set.
+// edge) into the main window's 329 × 24 image, from the built-in glyph set,
+// at scale 1 and (from the set of twice the size, into 658 × 48) at scale 2;
+// and the time to read each set's embedded files, which its first use pays.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "framework/bmp_reader.h"
+#include "keyboard/glyph_files.h"
 #include "keyboard/glyph_renderer.h"
 
 namespace {
@@ -11,16 +17,31 @@ const sorane::CodeList kCodes = {0xBDC1, 0xD7A3, 0xAC00, 0xC544, 0x1100, 0xD55C,
                                  0xAE00, 0xC30D, 0xB6B0, 0x1175, 0xCAA0, 0xB2E8, 0xD3C9};
 
 void BM_DrawCodes(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
   sorane::TKeyboard buffer;
-  sorane::MemoryImage image(329, 24);
-  sorane::GlyphRenderer renderer(buffer, sorane::BuiltInGlyphSet(), image);
+  sorane::MemoryImage image(329, 24, scale);
+  sorane::GlyphRenderer renderer(
+      buffer, sorane::BuiltInGlyphSet(),
+      image, [scale]() -> const auto& { return sorane::BuiltInGlyphSet(scale); });
   renderer.DisplayCodes(image, {});
   for (auto _ : state) {
     renderer.DrawCodes(kCodes);
     benchmark::DoNotOptimize(image.Picture().Pixels().data());
   }
 }
-BENCHMARK(BM_DrawCodes);
+BENCHMARK(BM_DrawCodes)->Arg(1)->Arg(2);
+
+// Reads the 59 files of the set of one scale, as BuiltInGlyphSet does once.
+void BM_ReadGlyphSetFiles(benchmark::State& state) {
+  const bool double_set = state.range(0) == 2;
+  for (auto _ : state) {
+    for (const sorane::EmbeddedGlyphFile& file : sorane::EmbeddedGlyphFiles()) {
+      if (file.name.starts_with("2x/") != double_set) continue;
+      benchmark::DoNotOptimize(sorane::ReadMonoBmp(file.bytes));
+    }
+  }
+}
+BENCHMARK(BM_ReadGlyphSetFiles)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_DisplayCodes(benchmark::State& state) {
   sorane::TKeyboard buffer;

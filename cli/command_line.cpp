@@ -20,9 +20,12 @@ const char* const kHelpText =
     "  --png ファイル    変換結果の画像（329×24、白は透明）を PNG で書く。\n"
     "                    名前が複数のときはファイル名に {n} を入れる。\n"
     "                    {n} は名前の番号（引数の順、標準入力では行番号）\n"
+    "  --scale 2         --png の画像を高密度画面用に2倍の大きさ（658×48）で描く\n"
     "  --help            この説明を表示\n"
     "\n"
     "終了コード: 0 すべて変換、1 変換できない名前があった、2 使い方の誤り\n";
+
+const char* const kScaleValues = "--scale には 1 か 2 を指定してください";
 
 const char* const kPngNeedsPattern = "名前が複数のときは --png のファイル名に {n} を入れてください";
 
@@ -56,6 +59,12 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
         options.png = arg.substr(std::string("--png=").size());
       }
       if (options.png.empty()) return UsageError{"--png にはファイル名が必要です"};
+    } else if (arg == "--scale" || arg.starts_with("--scale=")) {
+      const bool separate = arg == "--scale";
+      if (separate && i + 1 == args.size()) return UsageError{kScaleValues};
+      const std::string value = separate ? args[++i] : arg.substr(std::string("--scale=").size());
+      if (value != "1" && value != "2") return UsageError{kScaleValues};
+      options.scale = value == "2" ? 2 : 1;
     } else {
       return UsageError{"不明なオプションです: " + arg};
     }

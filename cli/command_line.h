@@ -16,6 +16,8 @@ struct Options {
   // --png: where the picture of each name goes; "{n}" stands for the name's
   // number. Empty: no pictures.
   std::string png;
+  // --scale: picture pixels per pixel of the window's picture, 1 or 2.
+  int scale = 1;
 };
 
 struct UsageError {

@@ -58,12 +58,12 @@ void Report(Output& out, const std::string& where, const std::string& message) {
 }
 
 // Writes the picture of name number `number` when --png asks for one.
-bool WritePicture(const sorane::CodeList& codes, const std::string& png, long long number,
-                  Output& out) {
+bool WritePicture(const sorane::CodeList& codes, const std::string& png, int scale,
+                  long long number, Output& out) {
   if (png.empty()) return true;
   const std::string path = sorane::cli::PngPath(png, number);
   try {
-    sorane::cli::WritePng(sorane::cli::ResultPicture(codes), path);
+    sorane::cli::WritePng(sorane::cli::ResultPicture(codes, scale), path);
     return true;
   } catch (const sorane::Error& error) {
     out.Flush();
@@ -99,7 +99,7 @@ bool ConvertOne(const std::string& name, const std::string& where, long long num
     Report(out, where, sorane::cli::DroppedWarning(name, dropped));
     clean = false;
   }
-  return WritePicture(codes, options.png, number, out) && clean;
+  return WritePicture(codes, options.png, options.scale, number, out) && clean;
 }
 
 }  // namespace

@@ -15,13 +15,14 @@ constexpr std::string_view kNumberField = "{n}";
 
 }  // namespace
 
-Bitmap ResultPicture(const CodeList& codes) {
+Bitmap ResultPicture(const CodeList& codes, int scale) {
   // The keyboard window's own image is the first target, as in the program;
   // DisplayCodes then draws into the result image.
   TKeyboard buffer;
   MemoryImage own_image(0, 0);
-  MemoryImage result(kResultWidth, kResultHeight);
-  GlyphRenderer renderer(buffer, BuiltInGlyphSet(), own_image);
+  MemoryImage result(kResultWidth, kResultHeight, scale);
+  GlyphRenderer renderer(buffer, BuiltInGlyphSet(), own_image,
+                         [scale]() -> const GlyphSet& { return BuiltInGlyphSet(scale); });
   renderer.DisplayCodes(result, codes);
   return WithTransparency(result.Picture());
 }

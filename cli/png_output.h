@@ -13,9 +13,10 @@ namespace sorane::cli {
 inline constexpr int kResultWidth = 329;
 inline constexpr int kResultHeight = 24;
 
-// The main window's drawing of `codes`, 329 × 24, its white fully
-// transparent and its ink opaque.
-Bitmap ResultPicture(const CodeList& codes);
+// The main window's drawing of `codes`, 329 × 24 times `scale`, its white
+// fully transparent and its ink opaque. `scale` is 1, or 2 for the drawing
+// a high-density screen shows (from the glyph set of twice the size).
+Bitmap ResultPicture(const CodeList& codes, int scale = 1);
 
 // True when `target` names one file per name by holding "{n}".
 bool IsPngPattern(const std::string& target);

@@ -41,10 +41,13 @@ void TfrmKeyboard::FormCreate() {
   ui::SetHintHandler([this] { ApplicationHint(); });
 
   // The steps that read. The glyph set is part of the program and fails only
-  // in a broken build. A code table that cannot be read is reported on its
-  // own, so that it never keeps the stored settings from loading (and from
-  // being saved again at closing).
-  Renderer = std::make_unique<GlyphRenderer>(*Buffer, BuiltInGlyphSet(), *imMoji);
+  // in a broken build; the double set is read only when a high-density screen
+  // first needs it. A code table that cannot be read is reported on its own,
+  // so that it never keeps the stored settings from loading (and from being
+  // saved again at closing).
+  Renderer = std::make_unique<GlyphRenderer>(
+      *Buffer, BuiltInGlyphSet(), *imMoji,
+      []() -> const GlyphSet& { return BuiltInGlyphSet(glyphs::kDoubleScale); });
   ui::Guarded([this] { CodeTable->LoadIfPresent(TUni2Euc::DefaultPath()); });
   settings_file_.Load(Settings);
 }

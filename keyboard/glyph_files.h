@@ -8,7 +8,9 @@
 namespace sorane {
 
 struct EmbeddedGlyphFile {
-  std::string_view name;  // the file's name without ".bmp", e.g. "imG" or "bbA"
+  // The file's path below resources/glyphs/ without ".bmp", e.g. "imG", "bbA"
+  // or "2x/imG".
+  std::string_view name;
   std::span<const std::uint8_t> bytes;
 };
 

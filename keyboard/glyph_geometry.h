@@ -88,4 +88,13 @@ constexpr Rect JamoDestination(int cell) {
           kJamoTop + kJamoSide};
 }
 
+// The glyph set for high-density screens is the same set drawn at twice the
+// size: every length above, of the files and of a drawing, times kDoubleScale,
+// so a drawing keeps its logical geometry and each logical pixel is 2 × 2.
+inline constexpr int kDoubleScale = 2;
+
+constexpr Rect Scaled(const Rect& rect, int scale) {
+  return {rect.left * scale, rect.top * scale, rect.right * scale, rect.bottom * scale};
+}
+
 }  // namespace sorane::glyphs

@@ -4,6 +4,8 @@
 // what the main window shows.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "framework/bitmap.h"
@@ -18,16 +20,25 @@ namespace sorane {
 // image, so white is the colour a window leaves out when it shows a drawing.
 inline constexpr Color kTransparentColor = kWhite;
 
+// Gives the glyph set drawn at glyphs::kDoubleScale; it must outlive the
+// renderer that asks for it.
+using GlyphSetSource = std::function<const GlyphSet&()>;
+
 class GlyphRenderer {
  public:
   // Draws from `glyphs` (entry k of GlyphList is glyphs.jamo[k], entry s of
   // SheetList glyphs.sheets[s]) and loads displayed codes into `buffer`.
   // `first_target` is the target until the first DisplayCodes; its picture
   // is sized to it here. All three are kept by reference and must outlive
-  // the renderer.
-  GlyphRenderer(TKeyboard& buffer, const GlyphSet& glyphs, Image& first_target);
+  // the renderer. A target whose DrawingScale is glyphs::kDoubleScale or
+  // more is drawn from `double_glyphs`, asked for when the first code is
+  // drawn for such a target, into a picture of twice the image's size; with
+  // no `double_glyphs` every target is drawn from `glyphs` at its own size.
+  GlyphRenderer(TKeyboard& buffer, const GlyphSet& glyphs, Image& first_target,
+                GlyphSetSource double_glyphs = {});
 
-  // Makes `image` the target, sizes its picture to the image, loads `codes`
+  // Makes `image` the target, sizes its picture to the image (times the
+  // scale it is drawn at), loads `codes`
   // into the buffer (after Clear) and draws `codes` (not the buffer's
   // snapshot, so its trailing composing code is never drawn). `codes` is
   // only read; an empty list leaves a blank image and an empty buffer.
@@ -41,16 +52,28 @@ class GlyphRenderer {
   // Empties the buffer and blanks the target.
   void btClearClick();
 
-  const std::vector<const MonoBitmap*>& GlyphList() const { return glyph_list_; }
-  const std::vector<const MonoBitmap*>& SheetList() const { return sheet_list_; }
+  // The lists of the glyph set of scale 1.
+  const std::vector<const MonoBitmap*>& GlyphList() const { return lists_.glyphs; }
+  const std::vector<const MonoBitmap*>& SheetList() const { return lists_.sheets; }
   Image& TargetImage() const { return *target_; }
 
  private:
-  void DrawCell(Bitmap& work, int cell, std::int32_t code) const;
+  struct GlyphLists {
+    explicit GlyphLists(const GlyphSet& set);
+    std::vector<const MonoBitmap*> glyphs;
+    std::vector<const MonoBitmap*> sheets;
+  };
+
+  // The scale `image` is drawn at: 1 or glyphs::kDoubleScale.
+  int ScaleFor(const Image& image) const;
+  const GlyphLists& ListsAt(int scale);
+  static void DrawCell(Bitmap& work, const GlyphLists& lists, int scale, int cell,
+                       std::int32_t code);
 
   TKeyboard& buffer_;
-  std::vector<const MonoBitmap*> glyph_list_;
-  std::vector<const MonoBitmap*> sheet_list_;
+  GlyphLists lists_;
+  GlyphSetSource double_source_;
+  std::optional<GlyphLists> double_lists_;
   Image* target_;
 };
 

@@ -1,6 +1,8 @@
 #include "keyboard/glyph_set.h"
 
 #include <algorithm>
+#include <atomic>
+#include <stdexcept>
 #include <string>
 
 #include "framework/bmp_reader.h"
@@ -11,28 +13,57 @@ namespace sorane {
 
 namespace {
 
-MonoBitmap ReadEmbedded(std::string_view name) {
+// Below resources/glyphs/, the folder of the set of each scale.
+std::string FolderOf(int scale) {
+  if (scale == 1) return "";
+  if (scale == glyphs::kDoubleScale) return std::to_string(scale) + "x/";
+  throw std::invalid_argument("no glyph set at scale " + std::to_string(scale));
+}
+
+MonoBitmap ReadEmbedded(const std::string& name) {
   const auto files = EmbeddedGlyphFiles();
   const auto file = std::find_if(files.begin(), files.end(),
                                  [&](const EmbeddedGlyphFile& f) { return f.name == name; });
   if (file == files.end()) {
-    throw Error("グリフ " + std::string(name) + " が組み込まれていません");
+    throw Error("グリフ " + name + " が組み込まれていません");
   }
   return ReadMonoBmp(file->bytes);
 }
 
-GlyphSet ReadBuiltInGlyphSet() {
+// Whether the set of scale 1 (entry 0) and of the double scale (entry 1)
+// has been read.
+std::atomic<bool> set_read[2];
+
+std::atomic<bool>& SetRead(int scale) { return set_read[scale == 1 ? 0 : 1]; }
+
+GlyphSet ReadBuiltInGlyphSet(int scale) {
+  const std::string folder = FolderOf(scale);
   GlyphSet set;
-  for (const std::string_view name : kSheetNames) set.sheets.push_back(ReadEmbedded(name));
-  for (const std::string_view name : kJamoGlyphNames) set.jamo.push_back(ReadEmbedded(name));
+  for (const std::string_view name : kSheetNames) {
+    set.sheets.push_back(ReadEmbedded(folder + std::string(name)));
+  }
+  for (const std::string_view name : kJamoGlyphNames) {
+    set.jamo.push_back(ReadEmbedded(folder + std::string(name)));
+  }
+  SetRead(scale) = true;
   return set;
 }
 
 }  // namespace
 
-const GlyphSet& BuiltInGlyphSet() {
-  static const GlyphSet set = ReadBuiltInGlyphSet();
+const GlyphSet& BuiltInGlyphSet(int scale) {
+  FolderOf(scale);  // refuses a scale without a set
+  if (scale == glyphs::kDoubleScale) {
+    static const GlyphSet set = ReadBuiltInGlyphSet(scale);
+    return set;
+  }
+  static const GlyphSet set = ReadBuiltInGlyphSet(1);
   return set;
+}
+
+bool IsBuiltInGlyphSetRead(int scale) {
+  FolderOf(scale);
+  return SetRead(scale);
 }
 
 }  // namespace sorane

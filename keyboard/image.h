@@ -16,6 +16,10 @@ class Image {
   virtual int Width() const = 0;
   virtual int Height() const = 0;
 
+  // Picture pixels per pixel of the image's size, for the drawings made for
+  // it: 1, or glyphs::kDoubleScale on a high-density screen.
+  virtual int DrawingScale() const { return 1; }
+
   // The picture the drawing lands in.
   virtual Bitmap& MutablePicture() = 0;
   // Told after every change of the picture, so a window can repaint.
@@ -25,10 +29,12 @@ class Image {
 // An image that is only a bitmap: for drawing without a window.
 class MemoryImage : public Image {
  public:
-  MemoryImage(int width, int height) : width_(width), height_(height) {}
+  MemoryImage(int width, int height, int drawing_scale = 1)
+      : width_(width), height_(height), drawing_scale_(drawing_scale) {}
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  int DrawingScale() const override { return drawing_scale_; }
   Bitmap& MutablePicture() override { return picture_; }
   void PictureChanged() override { ++changes_; }
 
@@ -39,6 +45,7 @@ class MemoryImage : public Image {
  private:
   int width_;
   int height_;
+  int drawing_scale_;
   Bitmap picture_;
   int changes_ = 0;
 };

@@ -1,15 +1,20 @@
 // glyph-generate: draws the glyph set (resources/glyphs/) from a Korean font.
 //
-//   glyph-generate --font FILE [--size PX] [--jamo-size PX] [--mode MODE] OUTPUT_DIR
+//   glyph-generate --font FILE [--scale N] [--size PX] [--jamo-size PX] [--mode MODE]
+//                  OUTPUT_DIR
 //
 // Inputs: an outline font with all 11,172 precomposed syllables and the
 // compatibility letters U+3131 … U+3163, rendered by FreeType as 1-bit
 // glyphs. MODE is "hinted" (the font's own bytecode, the default),
 // "autohint" (FreeType's auto-hinter) or "unhinted". Sizes are pixels per em;
 // when a size lets some glyph overflow its square the next smaller size is
-// tried, so every glyph lies whole inside its square.
+// tried, so every glyph lies whole inside its square. N is 1 (the default)
+// or 2: at 2 every length below is doubled and the sizes default to twice
+// theirs (36 and 32 px per em), which gives the set for high-density screens
+// (resources/glyphs/2x/).
 //
-// Outputs, one BMP per image, named after it (imG.bmp … imH.bmp, bbG.bmp …):
+// Outputs, one BMP per image, named after it (imG.bmp … imH.bmp, bbG.bmp …),
+// lengths given at scale 1:
 // - 19 syllable sheets: BMP, 40-byte info header, uncompressed, bottom-up,
 //   1 bit per pixel, palette entry 0 black and entry 1 white, 774 × 498 px
 //   (imPH 775 × 498, its last column white), 100 bytes per row. Square
@@ -57,8 +62,9 @@ constexpr std::uint32_t kCompatibilityLetters[glyphs::kJamoCount] = {
 
 struct Options {
   std::string font;
-  int syllable_size = 18;
-  int jamo_size = 16;
+  int scale = 1;
+  int syllable_size = 0;  // 0: 18 px per em times the scale
+  int jamo_size = 0;      // 0: 16 px per em times the scale
   FT_Int32 load_flags = FT_LOAD_TARGET_MONO;
   std::filesystem::path output;
 };
@@ -241,15 +247,16 @@ void WriteSheets(Font& font, const Options& options) {
   for (std::int32_t code = glyphs::kFirstSyllable; code <= glyphs::kLastSyllable; ++code) {
     syllables.push_back(static_cast<std::uint32_t>(code));
   }
-  const std::vector<Bitmap> squares =
-      RenderFitted(font, syllables, options.syllable_size, glyphs::kSquareSide);
-  const sorane::Rect whole{0, 0, glyphs::kSquareSide, glyphs::kSquareSide};
+  const int scale = options.scale;
+  const int side = glyphs::kSquareSide * scale;
+  const std::vector<Bitmap> squares = RenderFitted(font, syllables, options.syllable_size, side);
+  const sorane::Rect whole{0, 0, side, side};
   for (int sheet = 0; sheet < glyphs::kSheetCount; ++sheet) {
-    Bitmap picture(glyphs::SheetWidth(sheet), glyphs::kSheetHeight);
+    Bitmap picture(glyphs::SheetWidth(sheet) * scale, glyphs::kSheetHeight * scale);
     for (int row = 0; row < glyphs::kVowelCount; ++row) {
       for (int column = 0; column < glyphs::kFinalCount; ++column) {
         const auto code = glyphs::SyllableAt(sheet, row, column);
-        picture.CopyRect(glyphs::SyllableSource(row, column),
+        picture.CopyRect(glyphs::Scaled(glyphs::SyllableSource(row, column), scale),
                          squares[static_cast<std::size_t>(code - glyphs::kFirstSyllable)], whole);
       }
     }
@@ -259,11 +266,13 @@ void WriteSheets(Font& font, const Options& options) {
 }
 
 void WriteJamo(Font& font, const Options& options) {
+  const int scale = options.scale;
   const std::vector<Bitmap> squares =
       RenderFitted(font, {std::begin(kCompatibilityLetters), std::end(kCompatibilityLetters)},
-                   options.jamo_size, glyphs::kJamoSide);
+                   options.jamo_size, glyphs::kJamoSide * scale);
   for (int jamo = 0; jamo < glyphs::kJamoCount; ++jamo) {
-    Bitmap picture(glyphs::JamoGlyphSide(jamo), glyphs::JamoGlyphSide(jamo));
+    const int side = glyphs::JamoGlyphSide(jamo) * scale;
+    Bitmap picture(side, side);
     picture.Draw(0, 0, squares[static_cast<std::size_t>(jamo)]);
     WriteFile(options.output / (std::string(sorane::kJamoGlyphNames[jamo]) + ".bmp"),
               TrueColorBmp(picture));
@@ -280,6 +289,11 @@ Options ParseArguments(int argc, char** argv) {
     };
     if (arg == "--font") {
       options.font = value();
+    } else if (arg == "--scale") {
+      options.scale = std::stoi(value());
+      if (options.scale != 1 && options.scale != glyphs::kDoubleScale) {
+        throw std::runtime_error("--scale must be 1 or 2");
+      }
     } else if (arg == "--size") {
       options.syllable_size = std::stoi(value());
     } else if (arg == "--jamo-size") {
@@ -303,9 +317,11 @@ Options ParseArguments(int argc, char** argv) {
   }
   if (options.font.empty() || options.output.empty()) {
     throw std::runtime_error(
-        "usage: glyph-generate --font FILE [--size PX] [--jamo-size PX] "
+        "usage: glyph-generate --font FILE [--scale 1|2] [--size PX] [--jamo-size PX] "
         "[--mode hinted|autohint|unhinted] OUTPUT_DIR");
   }
+  if (options.syllable_size == 0) options.syllable_size = glyphs::kSquareSide * options.scale;
+  if (options.jamo_size == 0) options.jamo_size = glyphs::kJamoSide * options.scale;
   return options;
 }
 

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "keyboard/glyph_geometry.h"
+
 namespace sorane::ui {
 namespace {
 
@@ -17,6 +19,10 @@ QImage ViewOf(const Bitmap& bitmap) {
 }  // namespace
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+int TImage::DrawingScale() const {
+  return devicePixelRatioF() >= glyphs::kDoubleScale ? glyphs::kDoubleScale : 1;
+}
 
 void TImage::setTransparent(bool transparent) {
   transparent_ = transparent;
@@ -32,6 +38,9 @@ void TImage::PictureChanged() {
     if (transparent_) {
       const QRgb key = view.pixel(0, view.height() - 1);
       shown_.setMask(QBitmap::fromImage(view.createMaskFromColor(key, Qt::MaskInColor)));
+    }
+    if (picture_.Width() == width() * glyphs::kDoubleScale && width() > 0) {
+      shown_.setDevicePixelRatio(glyphs::kDoubleScale);
     }
   }
   update();

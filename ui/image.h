@@ -26,7 +26,12 @@ class TImage : public QWidget, public Image {
   int Width() const override { return width(); }
   int Height() const override { return height(); }
 
-  // The picture; empty until something is drawn.
+  // glyphs::kDoubleScale where the window's device pixel ratio is 2 or
+  // more, so the picture holds a pixel for every screen pixel; else 1.
+  int DrawingScale() const override;
+
+  // The picture; empty until something is drawn. A picture of twice the
+  // widget's size is shown at the widget's size, a pixel per screen pixel.
   const Bitmap& Picture() const { return picture_; }
   Bitmap& MutablePicture() override { return picture_; }
   void PictureChanged() override;

@@ -36,11 +36,15 @@ sorane::CodeList ParseCodes(const std::string& line) {
   return codes;
 }
 
-// The main window's drawing of `codes` as ARGB pixels, white transparent.
-std::vector<QRgb> Expected(const sorane::CodeList& codes) {
+// The main window's drawing of `codes` as ARGB pixels, white transparent, on
+// a screen of device pixel ratio `scale`.
+std::vector<QRgb> Expected(const sorane::CodeList& codes, int scale = 1) {
   sorane::TKeyboard buffer;
-  sorane::MemoryImage image(329, 24);
-  sorane::GlyphRenderer(buffer, sorane::BuiltInGlyphSet(), image).DisplayCodes(image, codes);
+  sorane::MemoryImage image(329, 24, scale);
+  sorane::GlyphRenderer(
+      buffer, sorane::BuiltInGlyphSet(),
+      image, [scale]() -> const auto& { return sorane::BuiltInGlyphSet(scale); })
+      .DisplayCodes(image, codes);
   std::vector<QRgb> pixels;
   for (const sorane::Color color : image.Picture().Pixels()) {
     pixels.push_back(color == sorane::kWhite ? qRgba(255, 255, 255, 0) : color);
@@ -48,10 +52,10 @@ std::vector<QRgb> Expected(const sorane::CodeList& codes) {
   return pixels;
 }
 
-std::vector<QRgb> PixelsOf(const std::string& path) {
+std::vector<QRgb> PixelsOf(const std::string& path, int scale = 1) {
   const QImage image = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_ARGB32);
-  EXPECT_EQ(image.width(), 329) << path;
-  EXPECT_EQ(image.height(), 24) << path;
+  EXPECT_EQ(image.width(), 329 * scale) << path;
+  EXPECT_EQ(image.height(), 24 * scale) << path;
   std::vector<QRgb> pixels;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) pixels.push_back(image.pixel(x, y));
@@ -72,6 +76,32 @@ TEST_F(CliPng, OneNameGivesTheWindowsPictureWithWhiteTransparent) {
   EXPECT_EQ(pixels, Expected(ParseCodes(result.out)));
   EXPECT_GT(InkedPixels(pixels), 100);
   EXPECT_EQ(qAlpha(pixels[23 * 329]), 0);  // bottom-left: transparent
+}
+
+// --scale 2: the picture a screen of device pixel ratio 2 shows, drawn from
+// the glyph set of twice the size, for every name of a pattern.
+TEST_F(CliPng, ScaleTwoDrawsFromTheDoubleSet) {
+  for (const std::vector<std::string>& scale :
+       {std::vector<std::string>{"--scale", "2"}, std::vector<std::string>{"--scale=2"}}) {
+    std::vector<std::string> args = {"--format", "codes", "--png", Path("big{n}.png")};
+    args.insert(args.begin(), scale.begin(), scale.end());
+    args.insert(args.end(), {"やまだ たろう", "すずき"});
+    const auto result = RunProcess(kCli, args);
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    std::istringstream lines(result.out);
+    for (const char* file : {"big1.png", "big2.png"}) {
+      std::string line;
+      std::getline(lines, line);
+      const auto pixels = PixelsOf(Path(file), 2);
+      EXPECT_EQ(pixels, Expected(ParseCodes(line), 2)) << file;
+      EXPECT_GT(InkedPixels(pixels), 200) << file;
+    }
+  }
+  // --scale 1 is the default picture.
+  const auto one =
+      RunProcess(kCli, {"--format", "codes", "--scale", "1", "--png", Path("one.png"), "やまだ"});
+  ASSERT_EQ(one.exit_code, 0) << one.err;
+  EXPECT_EQ(PixelsOf(Path("one.png")), Expected(ParseCodes(one.out)));
 }
 
 TEST_F(CliPng, APatternNumbersTheNamesInOrder) {
@@ -114,6 +144,19 @@ TEST_F(CliPng, UsageAndWriteErrors) {
     EXPECT_EQ(result.exit_code, 2) << args.front();
     EXPECT_NE(result.err.find("--png にはファイル名が必要です"), std::string::npos) << result.err;
   }
+
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--png", Path("x.png"), "--scale"},
+        {"--scale", "3", "--png", Path("x.png"), "さとう"},
+        {"--scale=", "さとう"},
+        {"--scale=0.5", "さとう"}}) {
+    const auto result = RunProcess(kCli, args);
+    EXPECT_EQ(result.exit_code, 2) << args.front();
+    EXPECT_NE(result.err.find("--scale には 1 か 2 を指定してください"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.out, "");
+  }
+  EXPECT_FALSE(fs::exists(Path("x.png")));
 
   // A folder that is not there, and a device that takes no byte.
   for (const std::string& unwritable : {Path("missing/name.png"), std::string("/dev/full")}) {

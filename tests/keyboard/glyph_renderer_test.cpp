@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,103 @@ TEST_F(GlyphRendererTest, ClearBlanksTheCurrentTargetOnly) {
   EXPECT_EQ(han_.Picture(), Bitmap(kHanWidth, 24, kWhite));
   EXPECT_EQ(Snapshot(), CodeList{0});
   EXPECT_EQ(moji_.Changes(), 2);
+}
+
+// The drawing at scale 1 is the one the program has always made, pixel for
+// pixel. The figure was computed, independently of this code, from the
+// committed glyph files by copying each square by hand (FNV-1a over one byte
+// per pixel, 1 black, 0 white, row by row); 465 pixels are inked.
+TEST_F(GlyphRendererTest, TheDrawingAtScaleOneIsUnchanged) {
+  renderer_.DisplayCodes(
+      han_, {0xC57C, 0xB9C8, 0xB2E4, 32, 0xB2E4, 0xB85C, 0xC6B0, 0x1100, 0x1161, 0xD7A3, 0xAC00});
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const Color pixel : han_.Picture().Pixels()) {
+    hash = (hash ^ (pixel == kBlack ? 1 : 0)) * 0x100000001b3;
+  }
+  EXPECT_EQ(hash, 0x4efdcaaf46cad992u);
+  EXPECT_EQ(BlackPixels(han_.Picture(), {0, 0, kHanWidth, 24}), 465);
+}
+
+// A target of drawing scale 2 (a window on a high-density screen) is drawn
+// from the double set into a picture of twice its size, every rectangle
+// doubled; the double set is asked for only when a code is first drawn for
+// such a target.
+class DoubleScaleRendererTest : public testing::Test {
+ protected:
+  const GlyphSet& Double() {
+    ++asked_;
+    return BuiltInGlyphSet(glyphs::kDoubleScale);
+  }
+  const MonoBitmap& Sheet(int s) const { return BuiltInGlyphSet(2).sheets[s]; }
+  const MonoBitmap& Jamo(int k) const { return BuiltInGlyphSet(2).jamo[k]; }
+
+  // The picture of twice the size a drawing of `copies` must be.
+  static Bitmap ExpectedDouble(const std::vector<Copy>& copies) {
+    Bitmap expected(2 * kHanWidth, 48, kWhite);
+    for (const Copy& c : copies) {
+      expected.CopyRect({c.dx, c.dy, c.dx + c.size, c.dy + c.size}, *c.source,
+                        {c.sx, c.sy, c.sx + c.size, c.sy + c.size});
+    }
+    return expected;
+  }
+
+  int asked_ = 0;
+  TKeyboard buffer_;
+  MemoryImage moji_{kMojiWidth, 24, 2};
+  MemoryImage han_{kHanWidth, 24, 2};
+  GlyphRenderer renderer_{buffer_, BuiltInGlyphSet(), moji_,
+                          [this]() -> const GlyphSet& { return Double(); }};
+};
+
+TEST_F(DoubleScaleRendererTest, DrawsFromTheDoubleSetAtTwiceTheSize) {
+  EXPECT_EQ(moji_.Picture(), Bitmap(2 * kMojiWidth, 48, kWhite));
+  renderer_.btClearClick();
+  EXPECT_EQ(asked_, 0);  // a blank drawing needs no glyphs
+
+  renderer_.DisplayCodes(han_, {0xD55C, 32, 0xAE00, 0x1100, 0x1161});
+  EXPECT_EQ(han_.Picture(), ExpectedDouble({{&Sheet(18), 224, 0, 36, 0, 0},
+                                            {&Sheet(0), 448, 864, 36, 96, 0},
+                                            {&Jamo(0), 0, 0, 32, 152, 4},
+                                            {&Jamo(19), 0, 0, 32, 200, 4}}));
+  EXPECT_EQ(asked_, 1);
+  renderer_.DisplayCodes(han_, {0xAC00});
+  EXPECT_EQ(asked_, 1);  // asked once, kept
+
+  // The right edge cuts cell 13 where it cuts it at scale 1: after 17 of its
+  // 18 columns, that is 34 of 36.
+  renderer_.DisplayCodes(han_, CodeList(16, 0xAC00));
+  EXPECT_EQ(BlackPixels(han_.Picture(), {2 * 312, 0, 2 * kHanWidth, 48}),
+            BlackPixels(Sheet(0), {0, 0, 34, 36}));
+}
+
+// An image that moves between screens: its drawing scale changes.
+class MovingImage : public MemoryImage {
+ public:
+  using MemoryImage::MemoryImage;
+  int DrawingScale() const override { return scale; }
+  int scale = 1;
+};
+
+TEST_F(DoubleScaleRendererTest, APictureFollowsTheScaleOfEachDrawing) {
+  MovingImage image(kHanWidth, 24);
+  renderer_.DisplayCodes(image, {0xAC00});
+  image.scale = 2;
+  renderer_.DrawCodes({0xAC00});
+  EXPECT_EQ(image.Picture().Width(), 2 * kHanWidth);
+  EXPECT_EQ(image.Picture(), ExpectedDouble({{&Sheet(0), 0, 0, 36, 0, 0}}));
+  image.scale = 1;
+  renderer_.btClearClick();
+  EXPECT_EQ(image.Picture(), Bitmap(kHanWidth, 24, kWhite));
+}
+
+TEST(GlyphRendererWithoutDoubleSet, DrawsEveryTargetAtItsOwnSize) {
+  TKeyboard buffer;
+  MemoryImage moji(kMojiWidth, 24, 2), han(kHanWidth, 24, 2);
+  GlyphRenderer renderer(buffer, BuiltInGlyphSet(), moji);
+  renderer.DisplayCodes(han, {0xAC00});
+  EXPECT_EQ(han.Picture().Width(), kHanWidth);
+  EXPECT_EQ(BlackPixels(han.Picture(), {0, 0, 18, 18}),
+            BlackPixels(BuiltInGlyphSet().sheets[0], {0, 0, 18, 18}));
 }
 
 TEST(GlyphRendererTransparency, WhiteBecomesClearAndInkStaysOpaque) {

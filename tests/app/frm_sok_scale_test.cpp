@@ -1,0 +1,109 @@
+// The main window's result on a screen of device pixel ratio 1 and of ratio
+// 2. CTest runs this twice, the second time with QT_SCALE_FACTOR=2: at ratio
+// 2 imHan must be drawn from the glyph set of twice the size, a pixel for
+// every screen pixel, at the same logical place and size; at ratio 1 it
+// must show what it always showed, and the double set must not be read.
+#include <QTest>
+
+#include "app/frm_sok.h"
+#include "keyboard/frm_keyboard.h"
+#include "keyboard/glyph_geometry.h"
+#include "keyboard/glyph_set.h"
+#include "window_test_support.h"
+
+using namespace sorane;
+using namespace sorane::testing;
+
+namespace {
+
+// 야마다 다로우, from the dictionary the program ships.
+const CodeList kYamadaTarou{0xC57C, 0xB9C8, 0xB2E4, 32, 0xB2E4, 0xB85C, 0xC6B0};
+
+// The picture of `codes` at `scale`, each syllable copied by hand from the
+// set of that scale.
+Bitmap Drawing(const CodeList& codes, int scale) {
+  const GlyphSet& set = BuiltInGlyphSet(scale);
+  Bitmap picture(329 * scale, 24 * scale, kWhite);
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] < glyphs::kFirstSyllable) continue;
+    const auto place = glyphs::PlaceOfSyllable(codes[i]);
+    picture.CopyRect(glyphs::Scaled(glyphs::SyllableDestination(static_cast<int>(i)), scale),
+                     set.sheets[place.sheet],
+                     glyphs::Scaled(glyphs::SyllableSource(place.row, place.column), scale));
+  }
+  return picture;
+}
+
+// `picture` as the window shows it: white left out for the window colour.
+QImage OnWindow(const Bitmap& picture, QRgb window) {
+  QImage image(picture.Width(), picture.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const Color pixel = picture.Pixel(x, y);
+      image.setPixel(x, y, pixel == kWhite ? window : pixel);
+    }
+  return image;
+}
+
+// Each pixel of `picture` as a 2 × 2 block: what a doubled screen makes of
+// a drawing at scale 1.
+Bitmap PixelDoubled(const Bitmap& picture) {
+  Bitmap doubled(2 * picture.Width(), 2 * picture.Height());
+  for (int y = 0; y < doubled.Height(); ++y)
+    for (int x = 0; x < doubled.Width(); ++x) doubled.SetPixel(x, y, picture.Pixel(x / 2, y / 2));
+  return doubled;
+}
+
+}  // namespace
+
+class FrmSokScaleTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() {
+    CopyBesideProgram("sok.dll");
+    CopyBesideProgram("euc2uni.dll");
+    RemoveBesideProgram("hansok.dat");
+  }
+
+  void resultIsDrawnForTheScreensRatio() {
+    const int ratio = qMax(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
+    RunningProgram program;
+    program.ShowMainWindow();
+    QCOMPARE(frmSok->imHan->devicePixelRatioF(), qreal(ratio));
+    QVERIFY(!IsBuiltInGlyphSetRead(glyphs::kDoubleScale));  // start-up does not pay for it
+
+    frmSok->edJapan->setText("やまだ たろう");
+    QTest::mouseClick(frmSok->btChange, Qt::LeftButton);
+    CodeList codes;
+    frmKeyboard->Buffer->GetCodes(codes);
+    QCOMPARE(codes, [] {
+      CodeList shown = kYamadaTarou;
+      shown.push_back(0);
+      return shown;
+    }());
+    // Read for the first drawing on a doubled screen only.
+    QCOMPARE(IsBuiltInGlyphSetRead(glyphs::kDoubleScale), ratio == 2);
+
+    // The layout keeps its logical geometry.
+    QCOMPARE(frmSok->imHan->geometry(), QRect(8, 96, 329, 24));
+    QCOMPARE(frmSok->centralWidget()->size(), QSize(344, 174));
+
+    const Bitmap expected = Drawing(kYamadaTarou, ratio);
+    QVERIFY(frmSok->imHan->Picture() == expected);
+    if (ratio == 2) {
+      // Not the doubled picture of scale 1 that a plain drawing would give.
+      QVERIFY(!(expected == PixelDoubled(Drawing(kYamadaTarou, 1))));
+    }
+    // On screen: the picture pixel for screen pixel, in the same 329 × 24.
+    const QPixmap shown = frmSok->imHan->grab();
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(329, 24));
+    const QRgb window = frmSok->imHan->palette().color(QPalette::Window).rgb();
+    QImage on_window = OnWindow(expected, window);
+    on_window.setDevicePixelRatio(ratio);
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32), on_window);
+  }
+};
+
+QTEST_MAIN(FrmSokScaleTest)
+#include "frm_sok_scale_test.moc"
