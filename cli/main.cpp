@@ -7,6 +7,7 @@
 #include "app/kana_dictionary.h"
 #include "app/name_conversion.h"
 #include "cli/command_line.h"
+#include "cli/official_mode.h"
 #include "cli/png_output.h"
 #include "cli/png_writer.h"
 #include "encoding/uni2euc.h"
@@ -60,7 +61,8 @@ bool ConvertOne(const std::string& name, const std::string& where, long long num
                 const sorane::cli::Options& options, Output& out) {
   sorane::CodeList codes;
   try {
-    codes = sorane::ConvertName(sorane::cp932::FromUtf8(name), dictionary);
+    codes = sorane::ConvertName(
+        sorane::cp932::FromUtf8(sorane::cli::NameForConversion(name, options)), dictionary);
     sorane::cli::AppendFormatted(codes, options.format, table, out.Buffer());
   } catch (const sorane::Error& error) {
     out.EndLine();
