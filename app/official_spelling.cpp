@@ -29,12 +29,16 @@ std::u32string Composed(std::u32string_view text) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
   if (U_FAILURE(status)) throw Error("Unicode の正規化を使えません");
-  const std::string utf8 = utf8::Encode(text);
-  const icu::UnicodeString normal = nfkc->normalize(icu::UnicodeString::fromUTF8(utf8), status);
+  const icu::UnicodeString normal =
+      nfkc->normalize(icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()),
+                                                    static_cast<std::int32_t>(text.size())),
+                      status);
   if (U_FAILURE(status)) throw Error("Unicode の正規化を使えません");
-  std::string out;
-  normal.toUTF8String(out);
-  return utf8::Decode(out);
+  std::u32string out(static_cast<std::size_t>(normal.countChar32()), U'\0');
+  normal.toUTF32(reinterpret_cast<UChar32*>(out.data()), static_cast<std::int32_t>(out.size()),
+                 status);
+  if (U_FAILURE(status)) throw Error("Unicode の正規化を使えません");
+  return out;
 }
 
 void AppendOfficialWord(const KanaWord& word, const NameLexicon& lexicon, std::string& out) {
@@ -64,14 +68,11 @@ KanaWord ReadNameWord(std::u32string_view word) {
 }
 
 std::vector<bool> DecideLongVowels(std::u32string_view reading, const NameLexicon& lexicon) {
-  if (reading.size() <= NameLexicon::kMaxKana) {
-    if (const auto mask = lexicon.Find(reading)) {
-      std::vector<bool> long_vowels(reading.size());
-      for (std::size_t i = 0; i < reading.size(); ++i) long_vowels[i] = (*mask >> i) & 1U;
-      return long_vowels;
-    }
-  }
-  return FallbackLongVowels(reading);
+  const auto mask = lexicon.Find(reading);
+  if (!mask) return FallbackLongVowels(reading);
+  std::vector<bool> long_vowels(reading.size());
+  for (std::size_t i = 0; i < reading.size(); ++i) long_vowels[i] = (*mask >> i) & 1U;
+  return long_vowels;
 }
 
 std::vector<bool> OmittedKana(std::u32string_view reading, std::vector<bool> long_vowels) {

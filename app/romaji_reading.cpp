@@ -1,6 +1,8 @@
 #include "app/romaji_reading.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/kana_vowels.h"
 #include "app/utf8_text.h"
@@ -91,6 +93,26 @@ void AppendAll(std::u32string_view kana, KanaWord& word) {
   for (const char32_t c : kana) word.Append(c);
 }
 
+// The syllables in romaji order, for binary search.
+const std::vector<Syllable>& SortedSyllables() {
+  static const std::vector<Syllable> sorted = [] {
+    std::vector<Syllable> syllables(std::begin(kSyllables), std::end(kSyllables));
+    std::sort(syllables.begin(), syllables.end(),
+              [](const Syllable& a, const Syllable& b) { return a.romaji < b.romaji; });
+    return syllables;
+  }();
+  return sorted;
+}
+
+const Syllable* FindSyllable(std::u32string_view romaji) {
+  const auto& sorted = SortedSyllables();
+  const auto found = std::lower_bound(sorted.begin(), sorted.end(), romaji,
+                                      [](const Syllable& syllable, std::u32string_view wanted) {
+                                        return syllable.romaji < wanted;
+                                      });
+  return found != sorted.end() && found->romaji == romaji ? &*found : nullptr;
+}
+
 [[noreturn]] void Unreadable(std::u32string_view letters) {
   throw Error("ローマ字として読めません: " + utf8::Encode(letters));
 }
@@ -134,20 +156,15 @@ void AppendRomaji(std::u32string_view letters, KanaWord& word) {
       word.Append(U'っ');
       ++i;
     } else {
-      bool found = false;
-      for (std::size_t length = 3; length >= 1 && !found; --length) {
-        if (i + length > s.size()) continue;
-        const std::u32string_view piece = std::u32string_view(s).substr(i, length);
-        for (const Syllable& syllable : kSyllables) {
-          if (syllable.romaji == piece) {
-            AppendAll(syllable.kana, word);
-            i += length;
-            found = true;
-            break;
-          }
-        }
-      }
-      if (!found) Unreadable(letters);
+      // The longest syllable that starts here.
+      std::size_t length = std::min<std::size_t>(3, s.size() - i);
+      const Syllable* syllable = nullptr;
+      while (length > 0 &&
+             (syllable = FindSyllable(std::u32string_view(s).substr(i, length))) == nullptr)
+        --length;
+      if (syllable == nullptr) Unreadable(letters);
+      AppendAll(syllable->kana, word);
+      i += length;
     }
   }
 }

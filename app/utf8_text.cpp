@@ -17,11 +17,15 @@ std::u32string Decode(std::string_view text) {
   return out;
 }
 
-void Append(char32_t character, std::string& out) {
-  std::uint8_t bytes[U8_MAX_LENGTH];
+std::size_t Write(char32_t character, char* out) {
   std::int32_t length = 0;
-  U8_APPEND_UNSAFE(bytes, length, static_cast<UChar32>(character));
-  out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+  U8_APPEND_UNSAFE(reinterpret_cast<std::uint8_t*>(out), length, static_cast<UChar32>(character));
+  return static_cast<std::size_t>(length);
+}
+
+void Append(char32_t character, std::string& out) {
+  char bytes[U8_MAX_LENGTH];
+  out.append(bytes, Write(character, bytes));
 }
 
 std::string Encode(std::u32string_view text) {
