@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/name_conversion.h"
+#include "app/official_spelling.h"
+#include "app/spelling_preference.h"
 #include "framework/cp932_text.h"
 #include "framework/files.h"
 #include "keyboard/frm_keyboard.h"
@@ -33,6 +35,11 @@ TfrmSok::TfrmSok(QWidget* parent) : QMainWindow(parent) {
   Label1->adjustSize();
   Label2->adjustSize();
   ui::SetSingleBorder(this, kClientArea);
+  // 韓国の公式表記: off until the user turns it on; the choice is the user's
+  // own and outlives the program.
+  mmOfficial->setChecked(LoadOfficialSpelling());
+  connect(mmOfficial, &QAction::toggled, this,
+          [](bool official) { ui::Guarded([official] { SaveOfficialSpelling(official); }); });
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
   ui::Guarded([this] { FormCreate(); });
@@ -69,10 +76,20 @@ void TfrmSok::btChangeClick() {
 }
 
 void TfrmSok::ConvertTypedName() {
-  const std::string name = cp932::FromUtf8(edJapan->text().toStdString());
+  const std::string typed = edJapan->text().toStdString();
+  const std::string name =
+      cp932::FromUtf8(mmOfficial->isChecked() ? OfficialKana(typed, Lexicon()) : typed);
   const CodeList codes = ConvertName(name, dictionary_);
   frmKeyboard->DisplayCodes(*imHan, codes);
   edJapan->setFocus();
+}
+
+const NameLexicon& TfrmSok::Lexicon() {
+  if (!lexicon_tried_) {
+    lexicon_tried_ = true;
+    lexicon_.LoadFile(ExecutableDirectory() + NameLexicon::kFileName);
+  }
+  return lexicon_;
 }
 
 void TfrmSok::btCloseClick() { close(); }

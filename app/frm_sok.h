@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include "app/kana_dictionary.h"
+#include "app/name_lexicon.h"
 #include "ui_frm_sok.h"
 
 namespace sorane {
@@ -44,8 +45,13 @@ class TfrmSok : public QMainWindow, public Ui::TfrmSok {
   void ConvertTypedName();
   void CopyResult();
   void ChangeSettings();
+  // The name lexicon of the official spelling, loaded at its first use; a
+  // load error is reported then, once, and the rules decide alone.
+  const NameLexicon& Lexicon();
 
   KanaDictionary dictionary_;
+  NameLexicon lexicon_;
+  bool lexicon_tried_ = false;
 };
 
 extern TfrmSok* frmSok;

@@ -5,13 +5,16 @@
 namespace sorane::cli {
 
 const char* const kHelpText =
-    "使い方: sorane-cli [--format 形式] [--png ファイル] [名前…]\n"
+    "使い方: sorane-cli [--official] [--format 形式] [--png ファイル] [名前…]\n"
     "\n"
     "ひらがなの名前（姓と名の間に空白）をハングルに変換します。\n"
     "名前を指定しないときは標準入力から1行に1つずつ読み（UTF-8、CR LF 可）、\n"
     "入力1行につき出力を1行書きます。かな辞書は実行ファイルと同じフォルダの\n"
     "sok.dll、EUC-KR の表は euc2uni.dll です。\n"
     "\n"
+    "  --official        韓国の公式表記（長音を書かない: さとう → 사토）で変換。\n"
+    "                    カタカナ・ローマ字（Ōno, Ohno など）も読む。\n"
+    "                    名前辞書は実行ファイルと同じフォルダの names.dat\n"
     "  --format unicode  ハングルを UTF-8 で出力（既定）\n"
     "  --format euckr    コピーと同じ EUC-KR のバイト列を出力\n"
     "  --format dec      10進の文字参照（&#54620; など）を出力\n"
@@ -38,6 +41,8 @@ std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string
       options.names.push_back(arg);
     } else if (arg == "--") {
       only_names = true;
+    } else if (arg == "--official") {
+      options.official = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--format" || arg.starts_with("--format=")) {

@@ -12,6 +12,9 @@ namespace sorane::cli {
 struct Options {
   OutputFormat format = OutputFormat::kUnicode;
   bool help = false;
+  // --official: the official Korean spelling (long vowels left out), from
+  // hiragana, katakana or romaji.
+  bool official = false;
   std::vector<std::string> names;  // empty: read names from standard input
   // --png: where the picture of each name goes; "{n}" stands for the name's
   // number. Empty: no pictures.

@@ -11,6 +11,7 @@
 #include "cli/command_line.h"
 #include "cli/line_reader.h"
 #include "cli/name_warnings.h"
+#include "cli/official_mode.h"
 #include "cli/png_output.h"
 #include "cli/png_writer.h"
 #include "encoding/uni2euc.h"
@@ -81,8 +82,11 @@ bool ConvertOne(const std::string& name, const std::string& where, long long num
                 const sorane::cli::Options& options, Output& out) {
   sorane::CodeList codes;
   sorane::DroppedText dropped;
+  // In official mode, the name as the kana the conversion takes.
+  std::string converted;
   try {
-    codes = sorane::ConvertName(sorane::cp932::FromUtf8(name), dictionary, &dropped);
+    converted = sorane::cli::NameForConversion(name, options);
+    codes = sorane::ConvertName(sorane::cp932::FromUtf8(converted), dictionary, &dropped);
     sorane::cli::AppendFormatted(codes, options.format, table, out.Buffer());
   } catch (const sorane::Error& error) {
     out.EndLine();
@@ -96,7 +100,7 @@ bool ConvertOne(const std::string& name, const std::string& where, long long num
     clean = false;
   }
   if (!dropped.empty()) {
-    Report(out, where, sorane::cli::DroppedWarning(name, dropped));
+    Report(out, where, sorane::cli::DroppedWarning(converted, dropped));
     clean = false;
   }
   return WritePicture(codes, options.png, options.scale, number, out) && clean;

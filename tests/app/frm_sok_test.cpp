@@ -163,7 +163,7 @@ class FrmSokTest : public QObject {
     }
 
     const QStringList menu_tree = {"F1 ﾌｧｲﾙ(&F): C1 閉じる(&C)", "E1 編集(&E): C2 コピー(&C)",
-                                   "N1 ｵﾌﾟｼｮﾝ(&O): P1 設定(&P)",
+                                   "N1 ｵﾌﾟｼｮﾝ(&O): P1 設定(&P) mmOfficial 韓国の公式表記(&K)",
                                    "H1 ﾍﾙﾌﾟ(&H): mmHome ミルカ ホームページ(&R)"};
     QStringList shown;
     for (QAction* top : frmSok->MainMenu1->actions()) {
