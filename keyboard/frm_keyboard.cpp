@@ -2,6 +2,7 @@
 
 #include "keyboard/clipboard_export.h"
 #include "keyboard/glyph_set.h"
+#include "settings/settings_location.h"
 #include "ui/application.h"
 #include "ui/error_box.h"
 #include "ui/form.h"
@@ -19,8 +20,7 @@ const GlyphSet kNoGlyphs{};
 
 }  // namespace
 
-TfrmKeyboard::TfrmKeyboard(QWidget* parent)
-    : QWidget(parent), settings_file_(SettingsFile::DefaultPath()) {
+TfrmKeyboard::TfrmKeyboard(QWidget* parent) : QWidget(parent), settings_file_(SettingsPath()) {
   setupUi(this);
   ui::SetFormFont(this);
   ui::Guarded([this] { FormCreate(); });
@@ -55,6 +55,8 @@ void TfrmKeyboard::FormCreate() {
 void TfrmKeyboard::FormDestroy() {
   // Every run writes the block back, changed or not, unless it could not
   // be read: then the stored settings are kept rather than replaced by zeros.
+  // A per-user settings file gets its folder at the first save.
+  CreateSettingsFolder(settings_file_.Path());
   settings_file_.Save(Settings);
 }
 

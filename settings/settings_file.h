@@ -17,6 +17,8 @@ class SettingsFile {
   // The path of hansok.dat beside the running executable.
   static std::filesystem::path DefaultPath();
 
+  const std::filesystem::path& Path() const { return path_; }
+
   // Fills `block` from the file: all zero when there is none, the missing
   // bytes zero when it is shorter than the block, only the first 24 bytes
   // when it is longer. A file that exists but cannot be read raises

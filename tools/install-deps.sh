@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Sorane needs to build, test and run.
+# Installs the Debian 12 packages Sorane needs to build, test, package and run.
 # Idempotent: packages already present are left alone. Runs apt-get as root,
 # or through sudo when started by another user.
 set -euo pipefail
@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic mecab-ipadic
   xvfb xdotool xclip x11-utils imagemagick
   xdg-utils
+  dpkg-dev librsvg2-bin lintian desktop-file-utils appstream
 )
 
 missing=()
