@@ -1,11 +1,8 @@
 #include "settings/settings_file.h"
 
-#include "framework/files.h"
 #include "settings/common_saver.h"
 
 namespace sorane {
-
-std::filesystem::path SettingsFile::DefaultPath() { return ExecutableDirectory() + kFileName; }
 
 void SettingsFile::Load(TSettingsBlock& block) {
   SettingsBytes bytes{};

@@ -1,4 +1,4 @@
-// hansok.dat, the settings file beside the executable: loaded once when the
+// hansok.dat, the settings file (see settings_location.h for where it is): loaded once when the
 // keyboard window is created, written back once when it is destroyed.
 #pragma once
 
@@ -13,9 +13,6 @@ class SettingsFile {
   static constexpr const char* kFileName = "hansok.dat";
 
   explicit SettingsFile(std::filesystem::path path) : path_(std::move(path)) {}
-
-  // The path of hansok.dat beside the running executable.
-  static std::filesystem::path DefaultPath();
 
   const std::filesystem::path& Path() const { return path_; }
 

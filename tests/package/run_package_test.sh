@@ -87,6 +87,9 @@ user_session() {
 
   [ "$(command -v sorane-cli)" = /usr/bin/sorane-cli ] || fail "sorane-cli is not on PATH"
   [ "$(sorane-cli "やまだ たろう")" = "야마다 다로우" ] || fail "sorane-cli converted wrongly"
+  # The official spelling reads the installed name lexicon without a word.
+  [ "$(sorane-cli --official "かとう ゆうじ" 2>&1)" = "가토 유지" ] ||
+    fail "sorane-cli --official did not find its name lexicon"
 
   # The X server chooses a free display and names it once it accepts clients.
   mkfifo "$session/display"
