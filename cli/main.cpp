@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/kana_dictionary.h"
-#include "app/name_conversion.h"
+#include "app/session.h"
 #include "cli/command_line.h"
 #include "cli/line_reader.h"
 #include "cli/name_warnings.h"
-#include "cli/official_mode.h"
 #include "cli/png_output.h"
 #include "cli/png_writer.h"
-#include "encoding/uni2euc.h"
-#include "framework/cp932_text.h"
 #include "framework/error.h"
 #include "framework/files.h"
 
@@ -51,20 +47,28 @@ class Output {
   bool failed_ = false;
 };
 
-// Writes a message for name `where` to standard error, after whatever output
-// came before it, so a reader of both sees them in step.
-void Report(Output& out, const std::string& where, const std::string& message) {
+// Which name a message is about: the argument itself, or the line number on
+// standard input. Built into text only when there is something to report.
+struct NamePlace {
+  const std::string* argument = nullptr;
+  long long line = 0;
+  std::string Text() const { return argument ? *argument : std::to_string(line) + "行目"; }
+};
+
+// Writes a message about the name at `place` to standard error, after
+// whatever output came before it, so a reader of both sees them in step.
+void Report(Output& out, const NamePlace& place, const std::string& message) {
   out.Flush();
-  std::cerr << "sorane-cli: " << where << ": " << message << "\n";
+  std::cerr << "sorane-cli: " << place.Text() << ": " << message << "\n";
 }
 
 // Writes the picture of name number `number` when --png asks for one.
-bool WritePicture(const sorane::CodeList& codes, const std::string& png, int scale,
+bool WritePicture(const sorane::CodeList& codes, const sorane::cli::Options& options,
                   long long number, Output& out) {
-  if (png.empty()) return true;
-  const std::string path = sorane::cli::PngPath(png, number);
+  if (options.png.empty()) return true;
+  const std::string path = sorane::cli::PngPath(options.png, number);
   try {
-    sorane::cli::WritePng(sorane::cli::ResultPicture(codes, scale), path);
+    sorane::cli::WritePng(sorane::cli::ResultPicture(codes, options.scale), path);
     return true;
   } catch (const sorane::Error& error) {
     out.Flush();
@@ -74,36 +78,45 @@ bool WritePicture(const sorane::CodeList& codes, const std::string& png, int sca
 }
 
 // Converts one name (UTF-8) onto `out`, and into a picture when --png asks.
-// Malformed UTF-8 and dropped characters are warned about with `where` and
-// make the result false, the converted line still written; a failed
-// conversion is reported, leaves the line empty and writes no picture.
-bool ConvertOne(const std::string& name, const std::string& where, long long number,
-                const sorane::KanaDictionary& dictionary, const sorane::TUni2Euc& table,
-                const sorane::cli::Options& options, Output& out) {
+// Malformed UTF-8 and dropped characters are warned about and make the
+// result false, the converted line still written; a failed conversion is
+// reported, leaves the line empty and writes no picture.
+bool ConvertOne(const std::string& name, const NamePlace& place, long long number,
+                const sorane::Session& session, const sorane::cli::Options& options, Output& out) {
   sorane::CodeList codes;
   sorane::DroppedText dropped;
-  // In official mode, the name as the kana the conversion takes.
-  std::string converted;
+  std::string kana;  // in official spelling, the name as the kana converted
   try {
-    converted = sorane::cli::NameForConversion(name, options);
-    codes = sorane::ConvertName(sorane::cp932::FromUtf8(converted), dictionary, &dropped);
-    sorane::cli::AppendFormatted(codes, options.format, table, out.Buffer());
+    kana = session.KanaForConversion(name);
+    codes = session.ConvertKana(kana, &dropped);
+    sorane::cli::AppendFormatted(codes, options.format, session.CodeTable(), out.Buffer());
   } catch (const sorane::Error& error) {
     out.EndLine();
-    Report(out, where, error.what());
+    Report(out, place, error.what());
     return false;
   }
   out.EndLine();
   bool clean = true;
   if (!sorane::cli::IsValidUtf8(name)) {
-    Report(out, where, sorane::cli::kInvalidUtf8Warning);
+    Report(out, place, sorane::cli::kInvalidUtf8Warning);
     clean = false;
   }
   if (!dropped.empty()) {
-    Report(out, where, sorane::cli::DroppedWarning(converted, dropped));
+    Report(out, place, sorane::cli::DroppedWarning(kana, dropped));
     clean = false;
   }
-  return WritePicture(codes, options.png, options.scale, number, out) && clean;
+  return WritePicture(codes, options, number, out) && clean;
+}
+
+// Runs one load of the session, reporting its error: as in the window,
+// conversion goes on with what was loaded.
+template <typename Load>
+void LoadReporting(Load&& load) {
+  try {
+    load();
+  } catch (const sorane::Error& error) {
+    std::cerr << "sorane-cli: " << error.what() << "\n";
+  }
 }
 
 }  // namespace
@@ -123,31 +136,25 @@ int main(int argc, char** argv) {
     return kAllConverted;
   }
 
-  // As in the window: a load error is reported and conversion goes on with
-  // the rows loaded before it.
-  sorane::KanaDictionary dictionary;
-  try {
-    dictionary.LoadFile(sorane::ExecutableDirectory() + sorane::KanaDictionary::kFileName);
-  } catch (const sorane::Error& error) {
-    std::cerr << "sorane-cli: " << error.what() << "\n";
-  }
-  // Only EUC-KR text needs the code table; a problem with it is reported the
-  // same way and the text is written without it.
-  sorane::TUni2Euc table;
+  // The command line never reads or writes the settings.
+  sorane::Session session(sorane::ExecutableDirectory(), {});
+  LoadReporting([&session] { session.LoadDictionary(); });
+  // Only EUC-KR text needs the code table, only the official spelling the
+  // name lexicon; without them the text is written as if they were empty.
   if (options.format == sorane::cli::OutputFormat::kEucKr) {
-    try {
-      table.LoadIfPresent(sorane::TUni2Euc::DefaultPath());
-    } catch (const sorane::Error& error) {
-      std::cerr << "sorane-cli: " << error.what() << "\n";
-    }
+    LoadReporting([&session] { session.LoadCodeTable(); });
+  }
+  if (options.official) {
+    LoadReporting([&session] { session.LoadLexicon(); });
+    session.SetOfficialSpelling(true);
   }
 
   Output out;
   bool all_converted = true;
   if (!options.names.empty()) {
     for (std::size_t i = 0; i < options.names.size() && !out.Failed(); ++i) {
-      all_converted &= ConvertOne(options.names[i], options.names[i], static_cast<long long>(i) + 1,
-                                  dictionary, table, options, out);
+      all_converted &= ConvertOne(options.names[i], NamePlace{&options.names[i]},
+                                  static_cast<long long>(i) + 1, session, options, out);
     }
   } else {
     sorane::cli::LineReader input(STDIN_FILENO);
@@ -158,8 +165,8 @@ int main(int argc, char** argv) {
         std::cerr << "sorane-cli: " << sorane::cli::kPngNeedsPattern << "\n";
         return kUsageError;
       }
-      all_converted &= ConvertOne(line, std::to_string(line_number) + "行目", line_number,
-                                  dictionary, table, options, out);
+      all_converted &=
+          ConvertOne(line, NamePlace{nullptr, line_number}, line_number, session, options, out);
     }
     if (input.Failed()) {
       out.Flush();

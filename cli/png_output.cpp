@@ -4,8 +4,7 @@
 
 #include "keyboard/glyph_renderer.h"
 #include "keyboard/glyph_set.h"
-#include "keyboard/image.h"
-#include "keyboard/keyboard.h"
+#include "keyboard/hangul_picture.h"
 
 namespace sorane::cli {
 
@@ -16,15 +15,8 @@ constexpr std::string_view kNumberField = "{n}";
 }  // namespace
 
 Bitmap ResultPicture(const CodeList& codes, int scale) {
-  // The keyboard window's own image is the first target, as in the program;
-  // DisplayCodes then draws into the result image.
-  TKeyboard buffer;
-  MemoryImage own_image(0, 0);
-  MemoryImage result(kResultWidth, kResultHeight, scale);
-  GlyphRenderer renderer(buffer, BuiltInGlyphSet(), own_image,
-                         [scale]() -> const GlyphSet& { return BuiltInGlyphSet(scale); });
-  renderer.DisplayCodes(result, codes);
-  return WithTransparency(result.Picture());
+  return WithTransparency(
+      DrawHangul(codes, BuiltInGlyphSet(scale), kResultImageWidth, kResultImageHeight, scale));
 }
 
 bool IsPngPattern(const std::string& target) {

@@ -9,10 +9,6 @@
 
 namespace sorane::cli {
 
-// The size of the main window's result image.
-inline constexpr int kResultWidth = 329;
-inline constexpr int kResultHeight = 24;
-
 // The main window's drawing of `codes`, 329 × 24 times `scale`, its white
 // fully transparent and its ink opaque. `scale` is 1, or 2 for the drawing
 // a high-density screen shows (from the glyph set of twice the size).

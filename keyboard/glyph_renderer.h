@@ -5,7 +5,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "framework/bitmap.h"
@@ -66,14 +65,14 @@ class GlyphRenderer {
 
   // The scale `image` is drawn at: 1 or glyphs::kDoubleScale.
   int ScaleFor(const Image& image) const;
-  const GlyphLists& ListsAt(int scale);
-  static void DrawCell(Bitmap& work, const GlyphLists& lists, int scale, int cell,
-                       std::int32_t code);
+  // The glyph set of `scale`, asking for the double set on first use.
+  const GlyphSet& SetAt(int scale);
 
   TKeyboard& buffer_;
+  const GlyphSet& glyphs_;
   GlyphLists lists_;
   GlyphSetSource double_source_;
-  std::optional<GlyphLists> double_lists_;
+  const GlyphSet* double_glyphs_ = nullptr;
   Image* target_;
 };
 

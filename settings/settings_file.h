@@ -15,6 +15,8 @@ class SettingsFile {
   explicit SettingsFile(std::filesystem::path path) : path_(std::move(path)) {}
 
   const std::filesystem::path& Path() const { return path_; }
+  // Whether the last Load succeeded, so that Save would write.
+  bool Loaded() const { return loaded_; }
 
   // Fills `block` from the file: all zero when there is none, the missing
   // bytes zero when it is shorter than the block, only the first 24 bytes

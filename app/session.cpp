@@ -1,0 +1,46 @@
+#include "app/session.h"
+
+#include "app/name_conversion.h"
+#include "app/official_spelling.h"
+#include "framework/cp932_text.h"
+#include "framework/files.h"
+#include "settings/settings_location.h"
+
+namespace sorane {
+
+Session::Session(std::filesystem::path data_folder, std::filesystem::path settings_path)
+    : data_folder_(std::move(data_folder)), settings_file_(std::move(settings_path)) {}
+
+Session Session::ForThisProgram() {
+  return Session(ExecutableDirectory(), sorane::SettingsPath());
+}
+
+void Session::LoadDictionary() { dictionary_.LoadFile(data_folder_ / KanaDictionary::kFileName); }
+
+void Session::LoadCodeTable() { code_table_.LoadIfPresent(data_folder_ / TUni2Euc::kFileName); }
+
+void Session::LoadSettings() { settings_file_.Load(Settings); }
+
+void Session::LoadLexicon() { lexicon_.LoadFile(data_folder_ / NameLexicon::kFileName); }
+
+bool Session::SaveSettings() {
+  if (!settings_file_.Loaded()) return false;
+  CreateSettingsFolder(settings_file_.Path());
+  return settings_file_.Save(Settings);
+}
+
+std::string Session::KanaForConversion(std::string_view name) const {
+  return official_spelling_ ? OfficialKana(name, lexicon_) : std::string(name);
+}
+
+CodeList Session::ConvertKana(std::string_view kana, DroppedText* dropped) const {
+  return ConvertName(cp932::FromUtf8(kana), dictionary_, dropped);
+}
+
+std::optional<CopyContent> Session::ContentToCopy() const {
+  CodeList snapshot;
+  Buffer.GetCodes(snapshot);
+  return EncodeForCopy(snapshot, Settings.Patterns.CopyPattern, code_table_);
+}
+
+}  // namespace sorane
