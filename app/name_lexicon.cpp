@@ -5,6 +5,7 @@
 #include "app/utf8_text.h"
 #include "framework/error.h"
 #include "framework/files.h"
+#include "framework/little_endian.h"
 
 namespace sorane {
 namespace {
@@ -14,14 +15,13 @@ constexpr std::size_t kCountSize = 4;
 constexpr std::size_t kMaskSize = 4;
 
 std::uint32_t ReadUint32(std::string_view bytes, std::size_t at) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i)
-    value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-  return value;
+  return le::U32(le::Bytes(bytes), at);
 }
 
 void AppendUint32(std::uint32_t value, std::string& out) {
-  for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  std::uint8_t bytes[4];
+  le::PutU32(bytes, 0, value);
+  out.append(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
 [[noreturn]] void NotALexicon(const std::string& why) {

@@ -11,9 +11,7 @@ namespace sorane {
 Session::Session(std::filesystem::path data_folder, std::filesystem::path settings_path)
     : data_folder_(std::move(data_folder)), settings_file_(std::move(settings_path)) {}
 
-Session Session::ForThisProgram() {
-  return Session(ExecutableDirectory(), sorane::SettingsPath());
-}
+Session Session::ForThisProgram() { return Session(ExecutableDirectory(), sorane::SettingsPath()); }
 
 void Session::LoadDictionary() { dictionary_.LoadFile(data_folder_ / KanaDictionary::kFileName); }
 

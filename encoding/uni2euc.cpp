@@ -5,6 +5,7 @@
 
 #include "framework/error.h"
 #include "framework/files.h"
+#include "framework/little_endian.h"
 
 namespace sorane {
 
@@ -16,16 +17,6 @@ struct TUni2Euc::Index {
 namespace {
 
 constexpr std::size_t kRecordSize = 4;
-
-std::uint16_t ReadUint16(const unsigned char* bytes) {
-  return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-std::int32_t ReadInt32(const unsigned char* bytes) {
-  return static_cast<std::int32_t>(
-      static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-      (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24));
-}
 
 }  // namespace
 
@@ -48,16 +39,16 @@ void TUni2Euc::LoadTable(const std::filesystem::path& path) {
 void TUni2Euc::LoadBytes(std::string_view bytes) {
   Reset();
   if (bytes.size() < kRecordSize) return;
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto data = le::Bytes(bytes);
   // The count only bounds the loop; records are taken as far as the bytes
   // hold whole ones, so a false count costs nothing.
-  const std::int32_t count = ReadInt32(data);
+  const std::int32_t count = le::I32(data, 0);
   const std::size_t whole_records = bytes.size() / kRecordSize - 1;
   const std::size_t records =
       count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), whole_records);
   for (std::size_t i = 1; i <= records; ++i) {
-    const std::uint16_t euc = ReadUint16(data + i * kRecordSize);
-    const std::uint16_t uni = ReadUint16(data + i * kRecordSize + 2);
+    const std::uint16_t euc = le::U16(data, i * kRecordSize);
+    const std::uint16_t uni = le::U16(data, i * kRecordSize + 2);
     // The first pair in file order wins for a repeated key.
     if (index_->euc_of_uni[uni] == kNoPair) index_->euc_of_uni[uni] = euc;
     if (index_->uni_of_euc[euc] == kNoPair) index_->uni_of_euc[euc] = uni;

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/little_endian.h"
+
 namespace sorane {
 
 namespace {
@@ -16,14 +18,8 @@ constexpr std::size_t kPaletteEntrySize = 4;  // blue, green, red, unused
 constexpr std::uint32_t kUncompressed = 0;    // BI_RGB
 constexpr const char* kNotBlackAndWhite = "白と黒以外の色があります";
 
-// Little-endian fields at fixed offsets; callers check the size first.
-std::uint32_t U16(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return bytes[at] | std::uint32_t{bytes[at + 1]} << 8;
-}
-
-std::uint32_t U32(std::span<const std::uint8_t> bytes, std::size_t at) {
-  return U16(bytes, at) | U16(bytes, at + 2) << 16;
-}
+using le::U16;
+using le::U32;
 
 Color BgrAt(std::span<const std::uint8_t> bytes, std::size_t at) {
   return 0xFF000000u | std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 1]} << 8 |

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "framework/little_endian.h"
+
 namespace sorane {
 
 ClipboardOpenError::ClipboardOpenError() : Error("クリップボードを開くことができません") {}
@@ -11,7 +13,7 @@ ClipboardMemoryError::ClipboardMemoryError() : Error("クリップボード用�
 std::u16string UnicodeBlockText(const ClipboardBlock& block) {
   std::u16string text;
   for (std::size_t at = 0; at + 1 < block.size(); at += 2) {
-    const auto unit = static_cast<char16_t>(block[at] | (block[at + 1] << 8));
+    const auto unit = static_cast<char16_t>(le::U16(block, at));
     if (unit == 0) break;
     text += unit;
   }

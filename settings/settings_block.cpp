@@ -1,5 +1,7 @@
 #include "settings/settings_block.h"
 
+#include "framework/little_endian.h"
+
 namespace sorane {
 namespace {
 
@@ -16,22 +18,14 @@ std::array<std::int32_t, kWords> Words(const TSettingsBlock& block) {
 SettingsBytes ToFileBytes(const TSettingsBlock& block) {
   SettingsBytes bytes{};
   const auto words = Words(block);
-  for (std::size_t w = 0; w < kWords; ++w) {
-    const auto bits = static_cast<std::uint32_t>(words[w]);
-    for (std::size_t b = 0; b < 4; ++b)
-      bytes[4 * w + b] = static_cast<std::uint8_t>(bits >> (8 * b));
-  }
+  for (std::size_t w = 0; w < kWords; ++w)
+    le::PutU32(bytes, 4 * w, static_cast<std::uint32_t>(words[w]));
   return bytes;
 }
 
 TSettingsBlock FromFileBytes(const SettingsBytes& bytes) {
   std::array<std::int32_t, kWords> words{};
-  for (std::size_t w = 0; w < kWords; ++w) {
-    std::uint32_t bits = 0;
-    for (std::size_t b = 0; b < 4; ++b)
-      bits |= static_cast<std::uint32_t>(bytes[4 * w + b]) << (8 * b);
-    words[w] = static_cast<std::int32_t>(bits);
-  }
+  for (std::size_t w = 0; w < kWords; ++w) words[w] = le::I32(bytes, 4 * w);
   TSettingsBlock block;
   block.Reserved1 = words[0];
   block.Patterns = {words[1], words[2], words[3], words[4]};
