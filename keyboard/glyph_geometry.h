@@ -7,16 +7,18 @@
 #include <cstdint>
 
 #include "framework/bitmap.h"
+#include "framework/hangul.h"
 
 namespace sorane::glyphs {
 
-// Precomposed syllables: U+AC00 + (initial × 21 + vowel) × 28 + final.
-inline constexpr std::int32_t kFirstSyllable = 0xAC00;
-inline constexpr std::int32_t kLastSyllable = 0xD7A3;
-inline constexpr int kSheetCount = 19;  // one sheet per initial consonant
-inline constexpr int kVowelCount = 21;  // rows of a sheet
-inline constexpr int kFinalCount = 28;  // columns of a sheet (final 0 is "none")
-inline constexpr int kSyllablesPerSheet = kVowelCount * kFinalCount;  // 588
+// Precomposed syllables, one sheet per initial consonant, a row per vowel and
+// a column per final.
+inline constexpr std::int32_t kFirstSyllable = hangul::kFirstSyllable;
+inline constexpr std::int32_t kLastSyllable = hangul::kLastSyllable;
+inline constexpr int kSheetCount = hangul::kInitialCount;
+inline constexpr int kVowelCount = hangul::kVowelCount;
+inline constexpr int kFinalCount = hangul::kFinalCount;
+inline constexpr int kSyllablesPerSheet = hangul::kSyllablesPerInitial;
 
 // A sheet is a grid of 18 × 18 squares, 28 px apart across and 24 px down;
 // the strips between squares are white.
@@ -31,9 +33,9 @@ inline constexpr int kWideSheet = 17;
 constexpr int SheetWidth(int sheet) { return sheet == kWideSheet ? kSheetWidth + 1 : kSheetWidth; }
 
 // Jamo glyphs: 19 initial consonants (U+1100 …), then 21 vowels (U+1161 …).
-inline constexpr std::int32_t kFirstConsonantJamo = 0x1100;
-inline constexpr std::int32_t kFirstVowelJamo = 0x1161;
-inline constexpr int kConsonantCount = 19;
+inline constexpr std::int32_t kFirstConsonantJamo = hangul::kFirstInitialJamo;
+inline constexpr std::int32_t kFirstVowelJamo = hangul::kFirstVowelJamo;
+inline constexpr int kConsonantCount = hangul::kInitialCount;
 inline constexpr int kJamoCount = kConsonantCount + kVowelCount;  // 40
 inline constexpr int kConsonantGlyphSide = 16;
 inline constexpr int kVowelGlyphSide = 18;

@@ -27,14 +27,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/hangul.h"
+
 namespace {
 
 constexpr unsigned kFirstByte = 0xA1;
 constexpr unsigned kLastByte = 0xFE;
 constexpr char16_t kFirstPrivateUse = 0xE000;
 constexpr char16_t kLastPrivateUse = 0xF8FF;
-constexpr char16_t kFirstSyllable = 0xAC00;
-constexpr char16_t kLastSyllable = 0xD7A3;
 // KS X 1001 holds this many precomposed syllables; anything else means the
 // converter is not the one this file is meant to come from.
 constexpr int kKsX1001Syllables = 2350;
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
       const std::optional<char16_t> uni = RoundTrip(*converter, lead, trail);
       if (!uni) continue;
       pairs.push_back({static_cast<std::uint16_t>((lead << 8) | trail), *uni});
-      if (*uni >= kFirstSyllable && *uni <= kLastSyllable) ++syllables;
+      if (sorane::hangul::IsSyllable(*uni)) ++syllables;
     }
   }
   if (syllables != kKsX1001Syllables) {

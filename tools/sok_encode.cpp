@@ -18,12 +18,9 @@
 #include <vector>
 
 #include "framework/cp932_text.h"
+#include "framework/hangul.h"
 
 namespace {
-
-constexpr char32_t kFirstSyllable = 0xAC00;
-constexpr char32_t kLastSyllable = 0xD7A3;
-constexpr char32_t kFinalsPerVowel = 28;
 
 std::u32string DecodeUtf8(const std::string& text) {
   std::u32string decoded;
@@ -49,8 +46,7 @@ bool IsKanaUnit(const std::u32string& key) {
 }
 
 bool IsOpenSyllable(const std::u32string& code) {
-  return code.size() == 1 && code[0] >= kFirstSyllable && code[0] <= kLastSyllable &&
-         (code[0] - kFirstSyllable) % kFinalsPerVowel == 0;
+  return code.size() == 1 && sorane::hangul::IsOpenSyllable(static_cast<std::int32_t>(code[0]));
 }
 
 std::vector<std::string> SplitFields(const std::string& line) {
