@@ -19,7 +19,8 @@ std::u32string Decode(std::string_view text) {
 
 std::size_t Write(char32_t character, char* out) {
   std::int32_t length = 0;
-  U8_APPEND_UNSAFE(reinterpret_cast<std::uint8_t*>(out), length, static_cast<UChar32>(character));
+  const auto c = static_cast<std::uint32_t>(character);
+  U8_APPEND_UNSAFE(reinterpret_cast<std::uint8_t*>(out), length, c);
   return static_cast<std::size_t>(length);
 }
 

@@ -45,16 +45,16 @@ int BitDepthFor(std::size_t colours) {
 
 // Pixel indices packed `depth` bits each, rows starting on a byte, leftmost
 // pixel in the highest bits, as PNG stores them.
-std::vector<png_byte> PackRows(const Indexed& indexed, int width, int height, int depth) {
-  const std::size_t row_bytes = (static_cast<std::size_t>(width) * depth + 7) / 8;
-  std::vector<png_byte> rows(row_bytes * static_cast<std::size_t>(height), 0);
-  const int per_byte = 8 / depth;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const std::uint8_t index = indexed.indices[static_cast<std::size_t>(y) * width + x];
-      const int shift = 8 - depth * (x % per_byte + 1);
-      rows[static_cast<std::size_t>(y) * row_bytes + x / per_byte] |=
-          static_cast<png_byte>(index << shift);
+std::vector<png_byte> PackRows(const Indexed& indexed, std::size_t width, std::size_t height,
+                               std::size_t depth) {
+  const std::size_t row_bytes = (width * depth + 7) / 8;
+  std::vector<png_byte> rows(row_bytes * height, 0);
+  const std::size_t per_byte = 8 / depth;
+  for (std::size_t y = 0; y < height; ++y) {
+    for (std::size_t x = 0; x < width; ++x) {
+      const std::uint8_t index = indexed.indices[y * width + x];
+      const std::size_t shift = 8 - depth * (x % per_byte + 1);
+      rows[y * row_bytes + x / per_byte] |= static_cast<png_byte>(index << shift);
     }
   }
   return rows;
@@ -105,10 +105,12 @@ std::string EncodePng(const Bitmap& picture) {
                        static_cast<png_byte>(colour)});
     alpha.push_back(static_cast<png_byte>(colour >> 24));
   }
-  std::vector<png_byte> packed = PackRows(indexed, picture.Width(), picture.Height(), depth);
-  const std::size_t row_bytes = (static_cast<std::size_t>(picture.Width()) * depth + 7) / 8;
+  const auto width = static_cast<std::size_t>(picture.Width());
+  const auto height = static_cast<std::size_t>(picture.Height());
+  std::vector<png_byte> packed = PackRows(indexed, width, height, static_cast<std::size_t>(depth));
+  const std::size_t row_bytes = (width * static_cast<std::size_t>(depth) + 7) / 8;
   std::vector<png_bytep> rows;
-  for (int y = 0; y < picture.Height(); ++y) rows.push_back(packed.data() + y * row_bytes);
+  for (std::size_t y = 0; y < height; ++y) rows.push_back(packed.data() + y * row_bytes);
 
   std::string out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

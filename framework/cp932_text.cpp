@@ -157,7 +157,8 @@ void CaselessKey(std::string_view text, std::u32string& key) {
     char32_t decoded = length == 2 ? table.Double(lead, static_cast<unsigned char>(text[pos + 1]))
                                    : table.Single(lead);
     if (decoded < kUndecodable)
-      decoded = static_cast<char32_t>(u_foldCase(decoded, U_FOLD_CASE_DEFAULT));
+      decoded =
+          static_cast<char32_t>(u_foldCase(static_cast<UChar32>(decoded), U_FOLD_CASE_DEFAULT));
     key.push_back(decoded);
     pos += length;
   }

@@ -211,7 +211,9 @@ std::vector<std::uint8_t> MonochromeBmp(const Bitmap& bitmap) {
   for (int y = bitmap.Height() - 1; y >= 0; --y) {
     std::vector<std::uint8_t> row(row_bytes, 0);
     for (int x = 0; x < bitmap.Width(); ++x) {
-      if (bitmap.Pixel(x, y) == kWhite) row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+      if (bitmap.Pixel(x, y) == kWhite) {
+        row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+      }
     }
     out.insert(out.end(), row.begin(), row.end());
   }
@@ -226,9 +228,10 @@ std::vector<std::uint8_t> TrueColorBmp(const Bitmap& bitmap) {
     std::vector<std::uint8_t> row(row_bytes, 0);
     for (int x = 0; x < bitmap.Width(); ++x) {
       const sorane::Color color = bitmap.Pixel(x, y);
-      row[3 * x] = static_cast<std::uint8_t>(color);  // blue, green, red
-      row[3 * x + 1] = static_cast<std::uint8_t>(color >> 8);
-      row[3 * x + 2] = static_cast<std::uint8_t>(color >> 16);
+      const auto at = static_cast<std::size_t>(3 * x);
+      row[at] = static_cast<std::uint8_t>(color);  // blue, green, red
+      row[at + 1] = static_cast<std::uint8_t>(color >> 8);
+      row[at + 2] = static_cast<std::uint8_t>(color >> 16);
     }
     out.insert(out.end(), row.begin(), row.end());
   }
@@ -260,7 +263,8 @@ void WriteSheets(Font& font, const Options& options) {
                          squares[static_cast<std::size_t>(code - glyphs::kFirstSyllable)], whole);
       }
     }
-    WriteFile(options.output / (std::string(sorane::kSheetNames[sheet]) + ".bmp"),
+    WriteFile(options.output /
+                  (std::string(sorane::kSheetNames[static_cast<std::size_t>(sheet)]) + ".bmp"),
               MonochromeBmp(picture));
   }
 }
@@ -274,7 +278,8 @@ void WriteJamo(Font& font, const Options& options) {
     const int side = glyphs::JamoGlyphSide(jamo) * scale;
     Bitmap picture(side, side);
     picture.Draw(0, 0, squares[static_cast<std::size_t>(jamo)]);
-    WriteFile(options.output / (std::string(sorane::kJamoGlyphNames[jamo]) + ".bmp"),
+    WriteFile(options.output /
+                  (std::string(sorane::kJamoGlyphNames[static_cast<std::size_t>(jamo)]) + ".bmp"),
               TrueColorBmp(picture));
   }
 }

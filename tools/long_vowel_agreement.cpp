@@ -71,7 +71,9 @@ struct Tally {
     agree += agrees;
     ++total;
   }
-  double Rate() const { return total == 0 ? 0 : static_cast<double>(agree) / total; }
+  double Rate() const {
+    return total == 0 ? 0 : static_cast<double>(agree) / static_cast<double>(total);
+  }
 };
 
 void Print(const char* what, const Tally& tally) {

@@ -28,7 +28,7 @@ std::u32string DecodeUtf8(const std::string& text) {
   const auto length = static_cast<int32_t>(text.size());
   while (pos < length) {
     UChar32 c;
-    U8_NEXT(text.data(), pos, length, c);
+    U8_NEXT(reinterpret_cast<const std::uint8_t*>(text.data()), pos, length, c);
     decoded.push_back(c < 0 ? 0xFFFD : static_cast<char32_t>(c));
   }
   return decoded;

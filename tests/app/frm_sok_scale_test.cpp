@@ -28,7 +28,7 @@ Bitmap Drawing(const CodeList& codes, int scale) {
     if (codes[i] < glyphs::kFirstSyllable) continue;
     const auto place = glyphs::PlaceOfSyllable(codes[i]);
     picture.CopyRect(glyphs::Scaled(glyphs::SyllableDestination(static_cast<int>(i)), scale),
-                     set.sheets[place.sheet],
+                     set.sheets[static_cast<std::size_t>(place.sheet)],
                      glyphs::Scaled(glyphs::SyllableSource(place.row, place.column), scale));
   }
   return picture;

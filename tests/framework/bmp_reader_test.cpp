@@ -16,8 +16,9 @@ constexpr Color kRed = 0xFFFF0000;
 constexpr Color kGreen = 0xFF00FF00;
 constexpr Color kBlue = 0xFF0000FF;
 
-void Put(Bytes& bytes, std::size_t at, std::uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+void Put(Bytes& bytes, std::size_t at, std::uint32_t value, std::size_t size) {
+  for (std::size_t i = 0; i < size; ++i)
+    bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 // A BMP with the given headers; `pixels` (file order: bottom row first,

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const auto count = size < 4 ? 0 : static_cast<std::int32_t>(Read(data, 4));
   const std::size_t whole_records = size < 4 ? 0 : (size - 4) / 4;
-  const std::size_t expected = count <= 0 ? 0 : std::min<std::size_t>(count, whole_records);
+  const std::size_t expected =
+      count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), whole_records);
   Check(table.PairCount() == expected);
   Check(table.HasTable() == (expected > 0));
 

@@ -49,8 +49,8 @@ class GlyphRendererTest : public testing::Test {
   explicit GlyphRendererTest(const GlyphSet& glyphs = BuiltInGlyphSet())
       : glyphs_(glyphs), renderer_(buffer_, glyphs_, moji_) {}
 
-  const MonoBitmap& Sheet(int s) const { return glyphs_.sheets[s]; }
-  const MonoBitmap& Jamo(int k) const { return glyphs_.jamo[k]; }
+  const MonoBitmap& Sheet(int s) const { return glyphs_.sheets[static_cast<std::size_t>(s)]; }
+  const MonoBitmap& Jamo(int k) const { return glyphs_.jamo[static_cast<std::size_t>(k)]; }
 
   CodeList Snapshot() const {
     CodeList codes;
@@ -182,8 +182,12 @@ class DoubleScaleRendererTest : public testing::Test {
     ++asked_;
     return BuiltInGlyphSet(glyphs::kDoubleScale);
   }
-  const MonoBitmap& Sheet(int s) const { return BuiltInGlyphSet(2).sheets[s]; }
-  const MonoBitmap& Jamo(int k) const { return BuiltInGlyphSet(2).jamo[k]; }
+  const MonoBitmap& Sheet(int s) const {
+    return BuiltInGlyphSet(2).sheets[static_cast<std::size_t>(s)];
+  }
+  const MonoBitmap& Jamo(int k) const {
+    return BuiltInGlyphSet(2).jamo[static_cast<std::size_t>(k)];
+  }
 
   // The picture of twice the size a drawing of `copies` must be.
   static Bitmap ExpectedDouble(const std::vector<Copy>& copies) {

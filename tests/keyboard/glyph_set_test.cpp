@@ -17,9 +17,9 @@ namespace {
 
 using glyphs::kSquareSide;
 
-std::uint32_t Field(const std::string& file, std::size_t at, int size) {
+std::uint32_t Field(const std::string& file, std::size_t at, std::size_t size) {
   std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(file[at + i]);
+  for (std::size_t i = size; i-- > 0;) value = value << 8 | static_cast<std::uint8_t>(file[at + i]);
   return value;
 }
 
@@ -58,24 +58,25 @@ class GlyphSetTest : public testing::TestWithParam<int> {
 };
 
 TEST_P(GlyphSetTest, CommittedFilesHaveTheirExactLayout) {
-  const std::uint32_t sheet_row_bytes = (774u * scale_ + 31) / 32 * 4;  // 100 at scale 1
+  const auto scale = static_cast<std::uint32_t>(scale_);
+  const std::uint32_t sheet_row_bytes = (774u * scale + 31) / 32 * 4;  // 100 at scale 1
   for (int s = 0; s < glyphs::kSheetCount; ++s) {
-    const std::string file = File(kSheetNames[s]);
-    SCOPED_TRACE(std::string(kSheetNames[s]));
-    ASSERT_EQ(file.size(), 62u + sheet_row_bytes * 498u * scale_);
+    const std::string file = File(kSheetNames[static_cast<std::size_t>(s)]);
+    SCOPED_TRACE(std::string(kSheetNames[static_cast<std::size_t>(s)]));
+    ASSERT_EQ(file.size(), 62u + sheet_row_bytes * 498u * scale);
     EXPECT_EQ(Field(file, 10, 4), 62u);  // pixels right after a two-entry palette
     EXPECT_EQ(Field(file, 14, 4), 40u);
-    EXPECT_EQ(Field(file, 18, 4), (s == 17 ? 775u : 774u) * scale_);
-    EXPECT_EQ(Field(file, 22, 4), 498u * scale_);  // positive: bottom-up
+    EXPECT_EQ(Field(file, 18, 4), (s == 17 ? 775u : 774u) * scale);
+    EXPECT_EQ(Field(file, 22, 4), 498u * scale);  // positive: bottom-up
     EXPECT_EQ(Field(file, 28, 2), 1u);
     EXPECT_EQ(Field(file, 30, 4), 0u);         // uncompressed
     EXPECT_EQ(Field(file, 54, 4), 0u);         // entry 0 black
     EXPECT_EQ(Field(file, 58, 4), 0xFFFFFFu);  // entry 1 white
   }
   for (int k = 0; k < glyphs::kJamoCount; ++k) {
-    const std::string file = File(kJamoGlyphNames[k]);
-    SCOPED_TRACE(std::string(kJamoGlyphNames[k]));
-    const std::uint32_t side = (k < 19 ? 16u : 18u) * scale_;
+    const std::string file = File(kJamoGlyphNames[static_cast<std::size_t>(k)]);
+    SCOPED_TRACE(std::string(kJamoGlyphNames[static_cast<std::size_t>(k)]));
+    const std::uint32_t side = (k < 19 ? 16u : 18u) * scale;
     const std::uint32_t row_bytes = (side * 24 + 31) / 32 * 4;  // 48 and 56 at scale 1
     ASSERT_EQ(file.size(), 54 + row_bytes * side);
     EXPECT_EQ(Field(file, 10, 4), 54u);
@@ -92,8 +93,8 @@ TEST_P(GlyphSetTest, SheetsHoldEverySyllableInItsSquareAndNothingElse) {
   ASSERT_EQ(set.sheets.size(), static_cast<std::size_t>(glyphs::kSheetCount));
   std::set<std::string> squares;
   for (int s = 0; s < glyphs::kSheetCount; ++s) {
-    const MonoBitmap& sheet = set.sheets[s];
-    SCOPED_TRACE(std::string(kSheetNames[s]));
+    const MonoBitmap& sheet = set.sheets[static_cast<std::size_t>(s)];
+    SCOPED_TRACE(std::string(kSheetNames[static_cast<std::size_t>(s)]));
     ASSERT_EQ(sheet.Width(), (s == 17 ? 775 : 774) * scale_);
     ASSERT_EQ(sheet.Height(), 498 * scale_);
     // Whiten every square: what remains (strips, imPH's last column) must be white.
@@ -119,8 +120,8 @@ TEST_P(GlyphSetTest, JamoGlyphsLieInTheirTopLeftSquare) {
   const int drawn = 16 * scale_;
   std::set<std::string> letters;
   for (int k = 0; k < glyphs::kJamoCount; ++k) {
-    const MonoBitmap& glyph = set.jamo[k];
-    SCOPED_TRACE(std::string(kJamoGlyphNames[k]));
+    const MonoBitmap& glyph = set.jamo[static_cast<std::size_t>(k)];
+    SCOPED_TRACE(std::string(kJamoGlyphNames[static_cast<std::size_t>(k)]));
     const int side = (k < 19 ? 16 : 18) * scale_;
     ASSERT_EQ(glyph.Width(), side);
     ASSERT_EQ(glyph.Height(), side);
@@ -135,7 +136,7 @@ TEST_P(GlyphSetTest, JamoGlyphsLieInTheirTopLeftSquare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScales, GlyphSetTest, testing::Values(1, glyphs::kDoubleScale),
-                         [](const auto& info) { return "Scale" + std::to_string(info.param); });
+                         [](const auto& test) { return "Scale" + std::to_string(test.param); });
 
 TEST(GlyphSet, BuiltInFilesAreTheCommittedOnes) {
   const auto embedded = EmbeddedGlyphFiles();
@@ -162,8 +163,8 @@ TEST(GlyphSet, TheDoubleSetShowsTheSameSyllables) {
     const auto fine = glyphs::PlaceOfSyllable(other);
     const Rect square = glyphs::SyllableSource(place.row, place.column);
     const Rect fine_square = glyphs::Scaled(glyphs::SyllableSource(fine.row, fine.column), 2);
-    const MonoBitmap& coarse_sheet = single.sheets[place.sheet];
-    const MonoBitmap& fine_sheet = twice.sheets[fine.sheet];
+    const MonoBitmap& coarse_sheet = single.sheets[static_cast<std::size_t>(place.sheet)];
+    const MonoBitmap& fine_sheet = twice.sheets[static_cast<std::size_t>(fine.sheet)];
     const auto fine_ink = [&](int x, int y) {
       for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
         if (fine_sheet.Pixel(fine_square.left + 2 * x + dx, fine_square.top + 2 * y + dy) ==
