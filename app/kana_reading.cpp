@@ -49,7 +49,7 @@ void AppendKana(std::u32string_view text, KanaWord& word) {
       word.Append(VuSyllable(next, takes_next));
       if (takes_next) ++i;
     } else if (c == U'ー') {
-      const char vowel = word.kana.empty() ? 0 : kana::VowelOf(word.kana.back());
+      const char vowel = word.kana.empty() ? '\0' : kana::VowelOf(word.kana.back());
       if (vowel != 0) word.Append(kana::LengtheningKana(vowel), true);
     } else {
       word.Append(c);

@@ -84,7 +84,7 @@ std::vector<NameLexicon::Entry> NameLexicon::Entries() const {
   return entries;
 }
 
-std::string NameLexicon::Encode(std::vector<Entry> entries) {
+std::string NameLexicon::Encode(const std::vector<Entry>& entries) {
   std::vector<std::pair<std::string, std::uint32_t>> encoded;
   encoded.reserve(entries.size());
   for (const Entry& entry : entries) {

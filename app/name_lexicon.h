@@ -50,7 +50,7 @@ class NameLexicon {
 
   // The file bytes for `entries` (any order; each reading once, 1 to
   // kMaxKana kana). Raises Error on an entry that breaks the layout.
-  static std::string Encode(std::vector<Entry> entries);
+  static std::string Encode(const std::vector<Entry>& entries);
 
  private:
   std::string bytes_;

@@ -42,7 +42,7 @@ class Output {
   bool Failed() const { return failed_; }
 
  private:
-  static constexpr std::size_t kFlushSize = 64 * 1024;
+  static constexpr std::size_t kFlushSize = std::size_t{64} * 1024;
   std::string buffer_;
   bool failed_ = false;
 };

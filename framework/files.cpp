@@ -59,7 +59,7 @@ class ReadOnlyFile {
 
  private:
   // Growth step when a file turns out longer than it said it was.
-  static constexpr std::size_t kChunk = 64 * 1024;
+  static constexpr std::size_t kChunk = std::size_t{64} * 1024;
 
   const std::filesystem::path& path_;
   int fd_;

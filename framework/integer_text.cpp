@@ -27,10 +27,7 @@ std::int32_t ReadInt32OrZero(std::string_view text) {
     ++pos;
   }
   int base = 10;
-  if (pos < text.size() && text[pos] == '$') {
-    base = 16;
-    ++pos;
-  } else if (pos < text.size() && (text[pos] == 'x' || text[pos] == 'X')) {
+  if (pos < text.size() && (text[pos] == '$' || text[pos] == 'x' || text[pos] == 'X')) {
     base = 16;
     ++pos;
   } else if (pos + 1 < text.size() && text[pos] == '0' &&

@@ -40,7 +40,7 @@ fs::path UserConfigFolder(const char* xdg_config_home, const char* home) {
 }  // namespace
 
 fs::path ChooseSettingsPath(const SettingsPlaces& places) {
-  const fs::path beside = places.executable_folder / SettingsFile::kFileName;
+  fs::path beside = places.executable_folder / SettingsFile::kFileName;
   const bool installed = !places.installed_folder.empty() &&
                          SameFolder(places.executable_folder, places.installed_folder);
   if (!installed && (Holds(places.executable_folder, SettingsFile::kFileName) ||

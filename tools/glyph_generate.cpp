@@ -228,7 +228,7 @@ std::vector<std::uint8_t> TrueColorBmp(const Bitmap& bitmap) {
     std::vector<std::uint8_t> row(row_bytes, 0);
     for (int x = 0; x < bitmap.Width(); ++x) {
       const sorane::Color color = bitmap.Pixel(x, y);
-      const auto at = static_cast<std::size_t>(3 * x);
+      const auto at = static_cast<std::size_t>(x) * 3;
       row[at] = static_cast<std::uint8_t>(color);  // blue, green, red
       row[at + 1] = static_cast<std::uint8_t>(color >> 8);
       row[at + 2] = static_cast<std::uint8_t>(color >> 16);

@@ -14,7 +14,7 @@ void ShowErrorBox(const QString& message) {
   box.exec();
 }
 
-QString ErrorMessage(std::exception_ptr error) {
+QString ErrorMessage(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const Error& ours) {
@@ -29,7 +29,7 @@ QString ErrorMessage(std::exception_ptr error) {
   }
 }
 
-void ReportError(std::exception_ptr error) noexcept {
+void ReportError(const std::exception_ptr& error) noexcept {
   try {
     ShowErrorBox(ErrorMessage(error));
   } catch (...) {

@@ -16,10 +16,10 @@ void ShowErrorBox(const QString& message);
 // The text the box shows for an exception: an error of ours carries the exact
 // user message; running out of memory says so; another standard exception
 // shows its own text; anything else shows as an empty box.
-QString ErrorMessage(std::exception_ptr error);
+QString ErrorMessage(const std::exception_ptr& error);
 
 // Reports `error` in the error box. Never throws.
-void ReportError(std::exception_ptr error) noexcept;
+void ReportError(const std::exception_ptr& error) noexcept;
 
 // Runs `step`; an exception leaving it is reported and goes no further, so
 // the step's later work is skipped and the caller carries on.

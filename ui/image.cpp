@@ -12,7 +12,7 @@ namespace {
 // A view of the bitmap's pixels; ARGB32 has the same layout, so no copy.
 QImage ViewOf(const Bitmap& bitmap) {
   return QImage(reinterpret_cast<const uchar*>(bitmap.Pixels().data()), bitmap.Width(),
-                bitmap.Height(), bitmap.Width() * static_cast<int>(sizeof(Color)),
+                bitmap.Height(), static_cast<qsizetype>(bitmap.Width()) * qsizetype{sizeof(Color)},
                 QImage::Format_ARGB32);
 }
 

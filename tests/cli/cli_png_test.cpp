@@ -75,7 +75,7 @@ TEST_F(CliPng, OneNameGivesTheWindowsPictureWithWhiteTransparent) {
   const auto pixels = PixelsOf(Path("name.png"));
   EXPECT_EQ(pixels, Expected(ParseCodes(result.out)));
   EXPECT_GT(InkedPixels(pixels), 100);
-  EXPECT_EQ(qAlpha(pixels[23 * 329]), 0);  // bottom-left: transparent
+  EXPECT_EQ(qAlpha(pixels[std::size_t{23} * 329]), 0);  // bottom-left: transparent
 }
 
 // --scale 2: the picture a screen of device pixel ratio 2 shows, drawn from

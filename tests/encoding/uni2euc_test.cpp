@@ -49,7 +49,7 @@ std::string TableBytes(std::int32_t count, const std::vector<Record>& records) {
 class EucTableFile : public ::testing::Test {
  protected:
   fs::path Write(const std::string& name, const std::string& bytes) {
-    const fs::path path = dir_ / name;
+    fs::path path = dir_ / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
@@ -114,7 +114,7 @@ TEST_F(EucTableFile, KeepsOnlyTheRecordsTheFileReallyHolds) {
     std::size_t pairs;
   } cases[] = {
       {"empty file", "", 0},
-      {"shorter than the count", "\x02\x00\x00", 0},
+      {"shorter than the count", std::string("\x02\x00\x00", 3), 0},
       {"count 0", Int32Bytes(0) + two, 0},
       {"count -1", Int32Bytes(-1) + two, 0},
       {"count beyond the records", Int32Bytes(3) + two, 2},

@@ -149,14 +149,14 @@ class CopyBufferTest : public ::testing::Test {
     });
   }
 
-  const Format kFormerContent{CF_TEXT, Bytes({"old", 4})};
+  const Format kFormerContent{CF_TEXT, Bytes({"old\0", 4})};
   MemoryClipboard system_;
   TClipboard clipboard_{system_};
   TKeyboard buffer_;
   int clears_ = 0;
 };
 
-const Format kHanDanEucKr{CF_TEXT, Bytes({"\xC7\xD1\xB4\xDC", 5})};
+const Format kHanDanEucKr{CF_TEXT, Bytes({"\xC7\xD1\xB4\xDC\0", 5})};
 
 // What a copy of 한단 leaves on the clipboard, in the order placed.
 std::vector<Format> HanDanFormats(std::int32_t pattern) {
@@ -166,9 +166,9 @@ std::vector<Format> HanDanFormats(std::int32_t pattern) {
     case tpEucKr:
       return {kHanDanEucKr};
     case tpDecimalRef:
-      return {{CF_TEXT, Bytes({"&#54620;&#45800;", 17})}};
+      return {{CF_TEXT, Bytes({"&#54620;&#45800;\0", 17})}};
     case tpHexRef:
-      return {{CF_TEXT, Bytes({"&#xd55c;&#xb2e8;", 17})}};
+      return {{CF_TEXT, Bytes({"&#xd55c;&#xb2e8;\0", 17})}};
   }
   return {};
 }
