@@ -38,12 +38,20 @@ class TfrmSok : public QMainWindow, public Ui::TfrmSok {
 
  private:
   void FormCreate();
-  void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+  // True when the key copied the result to the clipboard.
+  bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
+  // C2Click's work; true when the copy succeeded (an error was reported
+  // otherwise).
+  bool Copy();
 
   // The work of the handlers above; each may raise an error.
   void ConvertTypedName();
   void CopyResult();
   void ChangeSettings();
+
+  // Gives imHan the Hangul it shows as accessible name and description,
+  // empty when it is blank.
+  void DescribeResult();
 
   KanaDictionary dictionary_;
 };

@@ -54,6 +54,8 @@ class SystemClipboardTest : public QObject {
     QCOMPARE(offered->text(), text);
     QCOMPARE(offered->hasFormat(ui::kEucKrMimeType), !euc_kr.isEmpty());
     QCOMPARE(offered->data(ui::kEucKrMimeType), euc_kr);
+    // A reader that takes only the first offered type gets the Unicode text.
+    QCOMPARE(offered->formats().first(), text.isEmpty() ? ui::kEucKrMimeType : "text/plain");
   }
 
   void unknownPatternLeavesTheClipboard() {
