@@ -14,6 +14,7 @@
 #include "settings/frm_pattern.h"
 #include "ui/error_box.h"
 #include "ui/form.h"
+#include "ui/normal_start.h"
 
 namespace sorane {
 
@@ -127,6 +128,9 @@ void TfrmSok::ChangeSettings() {
   frmPattern->GroupBox2->setEnabled(false);
   frmPattern->Execute(frmKeyboard->Settings.Patterns);
   frmPattern->GroupBox2->setEnabled(true);
+  // Back in its old place as a normal window, even when a copy minimised it
+  // earlier.
+  ui::StartNormalNextShow(this);
   show();
 }
 

@@ -12,6 +12,10 @@ packages=(
   fonts-ipafont-gothic
   xvfb xdotool xclip x11-utils imagemagick
   xdg-utils
+  libxcb1-dev
+  # the end-to-end tests under a window manager, a Japanese input method
+  # and Wayland
+  openbox ibus ibus-mozc dbus sway wtype wl-clipboard weston qt6-wayland
 )
 
 missing=()

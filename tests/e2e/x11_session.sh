@@ -1,0 +1,89 @@
+# Shared by the end-to-end tests under X11 (sourced, not run): a scratch
+# folder cleaned up on exit, a virtual X server on a display of its own,
+# and waits that follow X events instead of sleeping.
+#
+# The sourcing script sets nothing beforehand; it gets $work, `background`
+# (pids killed on exit), fail, hex_of, start_xvfb, watch, wait_line,
+# watch_root, window_named and property_of.
+
+work=$(mktemp -d)
+chmod 755 "$work"
+background=()
+cleanup() {
+  local pid
+  for pid in "${background[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/sorane.log" ] && sed 's/^/  sorane: /' "$work/sorane.log" >&2
+  exit 1
+}
+
+hex_of() { od -An -tx1 | tr -d ' \n'; }
+
+# Starts Xvfb on a display number it picks itself and exports DISPLAY.
+start_xvfb() {
+  mkfifo "$work/displayfd"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" \
+    >"$work/xvfb.log" 2>&1 &
+  background+=($!)
+  local number
+  read -r -t 20 number <"$work/displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$number"
+}
+
+# watch NAME SECONDS COMMAND...: runs COMMAND (for at most SECONDS) with its
+# output kept for wait_line NAME. Start it before the action it watches for.
+watch() {
+  local name=$1 seconds=$2
+  shift 2
+  local fd
+  exec {fd}< <(exec timeout "$seconds" "$@" 2>/dev/null)
+  printf -v "watch_$name" '%s' "$fd"
+}
+
+# wait_line NAME REGEX: the first line of the watch NAME that matches REGEX
+# (extended), printed; fails when the watch ended without one.
+wait_line() {
+  local fd_var="watch_$1"
+  grep -m 1 -E -- "$2" <&"${!fd_var}"
+}
+
+# The value part of one property of a window: `property_of WIN _NET_WM_NAME`.
+property_of() { xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^=]*= //p'; }
+
+# window_named SECONDS CAPTION: the id of the first window the window manager
+# makes active whose caption is CAPTION.
+window_named() {
+  local seconds=$1 caption=$2 line id
+  watch active "$seconds" xprop -spy -root _NET_ACTIVE_WINDOW
+  local fd_var=watch_active
+  while IFS= read -r line <&"${!fd_var}"; do
+    id=${line##* }
+    [[ $id == 0x* ]] || continue
+    [ "$(property_of "$id" _NET_WM_NAME)" = "\"$caption\"" ] && {
+      echo "$id"
+      return 0
+    }
+  done
+  return 1
+}
+
+# watch_root NAME SECONDS: watches the root window for property changes and
+# newly mapped windows (menus included); ready once it returns. Unlike
+# xprop -spy it also sees properties whose names do not exist yet.
+watch_root() {
+  watch "$1" "$2" xev -root -event substructure -event property
+  # xev says nothing when it starts: ping it until a ping comes through.
+  local fd_var="watch_$1" line attempt
+  for attempt in $(seq 100); do
+    xprop -root -f _SORANE_E2E_READY 32c -set _SORANE_E2E_READY "$attempt"
+    while IFS= read -r -t 0.2 line <&"${!fd_var}"; do
+      [[ $line == *_SORANE_E2E_READY* ]] && return 0
+    done
+  done
+  fail "the event watch did not start"
+}
