@@ -10,8 +10,13 @@ work=$(mktemp -d)
 chmod 755 "$work"
 background=()
 cleanup() {
-  local pid
+  local pid process
   for pid in "${background[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # Daemons a session started on their own (mozc's server, wl-copy) are
+  # known by the session's home, which lies in $work.
+  for process in /proc/[0-9]*; do
+    grep -qzxF "HOME=$work/home" "$process/environ" 2>/dev/null && kill "${process#/proc/}" 2>/dev/null
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
