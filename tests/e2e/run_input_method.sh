@@ -40,7 +40,8 @@ rm -f "$work/app/hansok.dat" # Unicode, the first pattern
 [ "$(id -u)" = 0 ] && chown -R nobody "$work/home" "$work/app"
 session=(env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" XDG_RUNTIME_DIR="$work/home"
   DISPLAY="$DISPLAY" ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"}
-  ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"})
+  ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"}
+  ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"})
 
 mkfifo "$work/bus"
 chmod 666 "$work/bus"
@@ -78,6 +79,7 @@ restore() {
   watch state 10 xprop -spy -id "$win" WM_STATE
   xdotool windowactivate "$win"
   wait_line state 'window state: Normal' >/dev/null || fail "the window was not restored"
+  activate "$win" || fail "the restored window did not get the focus"
 }
 
 printf 'nothing copied yet' | xclip -selection clipboard

@@ -27,7 +27,8 @@ cp -r "$app_dir" "$work/app"
 printf '\x07\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xfd\xff\xff\xff' >"$work/app/hansok.dat"
 [ "$(id -u)" = 0 ] && chown -R nobody "$work/runtime" "$work/home" "$work/app"
 session=(env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-  ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"})
+  ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"}
+  ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"})
 
 # --- the compositor: sway says where it listens once it is ready -------------
 mkfifo "$work/ready"
@@ -82,8 +83,12 @@ copy() {
 
 # --- start, type, convert ------------------------------------------------------
 watch_windows
+# Under AddressSanitizer, leak checking stays with the X11 tests: Qt 6.4's
+# Wayland plugin never frees the clipboard contents it was handed, and
+# Mesa's EGL start-up keeps its own; memory errors are still caught here.
 (cd / && exec "${as_user[@]}" "${session[@]}" WAYLAND_DISPLAY="$wayland" QT_QPA_PLATFORM=wayland \
-  "$work/app/sorane") >"$work/sorane.log" 2>&1 &
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$work/app/sorane") \
+  >"$work/sorane.log" 2>&1 &
 pid=$!
 background+=("$pid")
 wait_focus 'ソラネ\(そらね\)'

@@ -94,6 +94,7 @@ open_settings() {
 
 for round in 1 2; do
   [ "$(state_after xdotool windowactivate "$win")" = Normal ] || fail "no restore from the task bar"
+  activate "$win" || fail "the restored window did not get the focus"
   open_settings
   # The copy buttons have the focus: Down selects the next pattern (EUC-KR
   # in round 1), Enter must not press OK; Down again selects the decimal
@@ -113,9 +114,9 @@ done
 
 # --- the window manager's close -----------------------------------------------
 [ "$(state_after xdotool windowactivate "$win")" = Normal ] || fail "no restore before closing"
-[ "$(window_named 10 'ソラネ(そらね)')" = "$win" ] || fail "the main window did not get the focus"
+activate "$win" || fail "the main window did not get the focus"
 # An error box at this point says the settings could not be written.
-window_named 20 'ミルカ 「ソラネ」' >"$work/error_box" &
+window_listed 20 'ミルカ 「ソラネ」' >"$work/error_box" &
 background+=($!)
 xdotool key alt+F4
 status=0

@@ -4,7 +4,7 @@
 #
 # The sourcing script sets nothing beforehand; it gets $work, `background`
 # (pids killed on exit), fail, hex_of, start_xvfb, watch, wait_line,
-# watch_root, window_named and property_of.
+# watch_root, window_listed, activate, window_named and property_of.
 
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -60,21 +60,36 @@ wait_line() {
 # The value part of one property of a window: `property_of WIN _NET_WM_NAME`.
 property_of() { xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^=]*= //p'; }
 
-# window_named SECONDS CAPTION: the id of the first window the window manager
-# makes active whose caption is CAPTION.
-window_named() {
+# window_listed SECONDS CAPTION: the id of the first window the window
+# manager manages whose caption is CAPTION.
+window_listed() {
   local seconds=$1 caption=$2 line id
-  watch active "$seconds" xprop -spy -root _NET_ACTIVE_WINDOW
-  local fd_var=watch_active
-  while IFS= read -r line <&"${!fd_var}"; do
-    id=${line##* }
-    [[ $id == 0x* ]] || continue
-    [ "$(property_of "$id" _NET_WM_NAME)" = "\"$caption\"" ] && {
-      echo "$id"
-      return 0
-    }
+  watch clients "$seconds" xprop -spy -root _NET_CLIENT_LIST
+  while IFS= read -r line <&"$watch_clients"; do
+    for id in $(grep -o '0x[0-9a-f]*' <<<"$line"); do
+      [ "$(property_of "$id" _NET_WM_NAME)" = "\"$caption\"" ] && {
+        echo "$id"
+        return 0
+      }
+    done
   done
   return 1
+}
+
+# activate WIN: asks the window manager to activate WIN, as a click on its
+# task-bar button does (restoring it when minimised), and waits until it is
+# the active window.
+activate() {
+  watch active 10 xprop -spy -root _NET_ACTIVE_WINDOW
+  xdotool windowactivate "$1"
+  wait_line active "# $1\$" >/dev/null
+}
+
+# window_named SECONDS CAPTION: the id of a window CAPTION, once it is
+# managed and active.
+window_named() {
+  local id
+  id=$(window_listed "$1" "$2") && activate "$id" && echo "$id"
 }
 
 # watch_root NAME SECONDS: watches the root window for property changes and
