@@ -25,9 +25,12 @@ struct FreeReply {
 }  // namespace
 
 void StartNormalNextShow(QWidget* window) {
-  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || !window->windowHandle()) return;
-  xcb_connection_t* connection = x11->connection();
+  // Only the xcb platform has a connection of its own; others may still
+  // answer for the X11 interface.
+  if (!qApp || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection || !window->windowHandle()) return;
   const auto id = static_cast<xcb_window_t>(window->winId());
 
   const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
