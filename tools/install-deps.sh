@@ -15,7 +15,7 @@ packages=(
   libxcb1-dev
   # the end-to-end tests under a window manager, a Japanese input method
   # and Wayland
-  openbox ibus ibus-mozc dbus sway wtype wl-clipboard weston qt6-wayland
+  openbox ibus ibus-mozc dbus libglib2.0-bin sway wtype wl-clipboard qt6-wayland
 )
 
 missing=()
