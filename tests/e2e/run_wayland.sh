@@ -147,12 +147,8 @@ done
 
 # --- close: the program ends and the last pattern was saved --------------------
 "${run[@]}" swaymsg '[app_id="sorane"] kill' >/dev/null
-status=0
-(sleep 20 && kill "$pid" 2>/dev/null) &
-watchdog=$!
-wait "$pid" || status=$?
-kill "$watchdog" 2>/dev/null || true
-[ "$status" = 0 ] || fail "exit status $status"
+wait_exit "$pid" 20
+[ "$exit_status" = 0 ] || fail "exit status $exit_status"
 [ "$(hex_of <"$work/app/hansok.dat")" = \
   "$(printf '\x07\0\0\0\x03\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xfd\xff\xff\xff' | hex_of)" ] ||
   fail "hansok.dat does not hold the hexadecimal pattern: $(hex_of <"$work/app/hansok.dat")"

@@ -115,21 +115,18 @@ done
 # --- the window manager's close -----------------------------------------------
 [ "$(state_after xdotool windowactivate "$win")" = Normal ] || fail "no restore before closing"
 activate "$win" || fail "the main window did not get the focus"
-# An error box at this point says the settings could not be written.
-window_listed 20 'ミルカ 「ソラネ」' >"$work/error_box" &
+# An error box at this point says the settings could not be written; the
+# program would wait for it, so it is ended then.
+{ window_listed 20 'ミルカ 「ソラネ」' >"$work/error_box" && kill "$pid"; } 2>/dev/null &
 background+=($!)
 xdotool key alt+F4
-status=0
-(sleep 20 && kill "$pid" 2>/dev/null) &
-watchdog=$!
-wait "$pid" || status=$?
-kill "$watchdog" 2>/dev/null || true
+wait_exit "$pid" 20
 
 # --- settings saved although the folder is read-only (hansok.dat is written
 # in place where no file can be made beside it) ------------------------------
 [ -s "$work/error_box" ] &&
   fail "settings with a read-only folder: an error box instead of saving at close"
-[ "$status" = 0 ] || fail "exit status $status after the window manager's close"
+[ "$exit_status" = 0 ] || fail "exit status $exit_status after the window manager's close"
 saved=$(hex_of <"$work/app/hansok.dat")
 [ "$saved" = "$(printf '\x07\0\0\0\x02\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xfd\xff\xff\xff' | hex_of)" ] ||
   fail "settings with a read-only folder: hansok.dat holds $saved, not CopyPattern 2"

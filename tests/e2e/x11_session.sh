@@ -3,7 +3,7 @@
 # and waits that follow X events instead of sleeping.
 #
 # The sourcing script sets nothing beforehand; it gets $work, `background`
-# (pids killed on exit), fail, hex_of, start_xvfb, watch, wait_line,
+# (pids killed on exit), fail, hex_of, wait_exit, start_xvfb, watch, wait_line,
 # watch_root, window_listed, activate, window_named and property_of.
 
 work=$(mktemp -d)
@@ -17,6 +17,9 @@ cleanup() {
   for process in /proc/[0-9]*; do
     grep -qzxF "HOME=$work/home" "$process/environ" 2>/dev/null && kill "${process#/proc/}" 2>/dev/null
   done
+  # An X server that is still shutting down would remove the lock and the
+  # socket of the next server given its display number.
+  [ -z "${xvfb_pid:-}" ] || wait "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -29,12 +32,25 @@ fail() {
 
 hex_of() { od -An -tx1 | tr -d ' \n'; }
 
+# wait_exit PID SECONDS: waits for the background program PID to end,
+# ending it after SECONDS, and leaves its exit status in $exit_status.
+# The watchdog writes nowhere, so no pipe of the caller stays open after it.
+wait_exit() {
+  local watchdog
+  { sleep "$2" && kill "$1"; } >/dev/null 2>&1 </dev/null &
+  watchdog=$!
+  exit_status=0
+  wait "$1" || exit_status=$?
+  kill "$watchdog" 2>/dev/null || true
+}
+
 # Starts Xvfb on a display number it picks itself and exports DISPLAY.
 start_xvfb() {
   mkfifo "$work/displayfd"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" \
     >"$work/xvfb.log" 2>&1 &
-  background+=($!)
+  xvfb_pid=$!
+  background+=("$xvfb_pid")
   local number
   read -r -t 20 number <"$work/displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$number"
