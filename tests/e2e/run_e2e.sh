@@ -14,9 +14,6 @@ set -euo pipefail
 
 app_dir=$1
 draw_reference=$2
-# Under LeakSanitizer, leaks of the system libraries behind the X11 platform
-# plugin are not the program's.
-export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 source "$(dirname "$0")/x11_session.sh"
 

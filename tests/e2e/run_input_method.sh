@@ -11,7 +11,6 @@
 #   run_input_method.sh APP_DIR
 set -euo pipefail
 app_dir=$1
-export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 source "$(dirname "$0")/x11_session.sh"
 
 start_xvfb

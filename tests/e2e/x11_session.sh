@@ -8,6 +8,11 @@
 
 work=$(mktemp -d)
 chmod 755 "$work"
+# Under LeakSanitizer, leaks of the system libraries behind the platform
+# plugins are not the program's. The list is copied where an unprivileged
+# user can read it.
+cp "$(dirname "${BASH_SOURCE[0]}")/lsan.supp" "$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 background=()
 cleanup() {
   local pid process
