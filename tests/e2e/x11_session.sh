@@ -25,6 +25,7 @@ cleanup() {
   # An X server that is still shutting down would remove the lock and the
   # socket of the next server given its display number.
   [ -z "${xvfb_pid:-}" ] || wait "$xvfb_pid" 2>/dev/null || true
+  chmod -R u+w "$work" 2>/dev/null || true # a test may have made a folder read-only
   rm -rf "$work"
 }
 trap cleanup EXIT
