@@ -58,7 +58,12 @@ wait_focus() {
   wait_line windows "\"change\": \"focus\".*\"name\": \"$1\"" >/dev/null ||
     fail "no window '$1' got the focus"
 }
-watch_windows() { watch windows 20 "${run[@]}" swaymsg -r -m -t subscribe '["window"]'; }
+# Starts watching sway's window events; sway answers a new subscription to
+# ticks with a first tick, which says the watch is in place.
+watch_windows() {
+  watch windows 20 "${run[@]}" swaymsg -r -m -t subscribe '["window", "tick"]'
+  wait_line windows '"first": ?true' >/dev/null || fail "no watch on sway's windows"
+}
 
 # What the clipboard offers (nothing when it is empty).
 types() { { "${run[@]}" wl-paste --list-types 2>/dev/null || true; } | tr '\n' ' '; }
