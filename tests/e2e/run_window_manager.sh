@@ -118,6 +118,7 @@ activate "$win" || fail "the main window did not get the focus"
 # program would wait for it, so it is ended then.
 { window_listed 20 'ミルカ 「ソラネ」' >"$work/error_box" && kill "$pid"; } 2>/dev/null &
 background+=($!)
+background+=($!)
 xdotool key alt+F4
 wait_exit "$pid" 20
 
