@@ -118,19 +118,22 @@ window_named() {
 # newly mapped windows (menus included); ready once it returns. Unlike
 # xprop -spy it also sees properties whose names do not exist yet.
 watch_root() {
-  watch "$1" "$2" xev -root -event substructure -event property
-  # xev says nothing when it starts: ping it until a ping comes through.
-  local fd_var="watch_$1" line attempt status
-  for attempt in $(seq 40); do
-    xprop -root -f _SORANE_E2E_READY 32c -set _SORANE_E2E_READY "$attempt"
-    while true; do
-      status=0
-      IFS= read -r -t 0.5 line <&"${!fd_var}" || status=$?
-      # A line cut short by the time-out counts as well.
-      [[ $line == *_SORANE_E2E_READY* ]] && return 0
-      [ "$status" = 0 ] || break
+  local fd_var="watch_$1" line attempt status start fd
+  for start in 1 2 3; do
+    exec {fd}< <(exec timeout "$2" xev -root -event substructure -event property 2>"$work/xev.err")
+    printf -v "$fd_var" '%s' "$fd"
+    # xev says nothing when it starts: ping it until a ping comes through.
+    for attempt in $(seq 40); do
+      xprop -root -f _SORANE_E2E_READY 32c -set _SORANE_E2E_READY "$attempt"
+      while true; do
+        status=0
+        IFS= read -r -t 0.5 line <&"${!fd_var}" || status=$?
+        # A line cut short by the time-out counts as well.
+        [[ $line == *_SORANE_E2E_READY* ]] && return 0
+        [ "$status" = 0 ] || break
+      done
+      [ "$status" -gt 128 ] || break # xev ended: start it again
     done
-    [ "$status" -gt 128 ] || break # the watch ended
   done
-  fail "the event watch did not start (DISPLAY=$DISPLAY: $(xdpyinfo 2>&1 | head -n 1); $(tail -n 3 "$work/xvfb.log"))"
+  fail "the event watch did not start (DISPLAY=$DISPLAY: $(xdpyinfo 2>&1 | head -n 1); xev: $(cat "$work/xev.err"))"
 }
