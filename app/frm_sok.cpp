@@ -16,6 +16,7 @@
 #include "settings/frm_pattern.h"
 #include "ui/error_box.h"
 #include "ui/form.h"
+#include "ui/normal_start.h"
 
 namespace sorane {
 
@@ -55,15 +56,18 @@ bool TfrmSok::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && (watched == QApplication::focusWidget() ||
                                             (!QApplication::focusWidget() && watched == this))) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    FormKeyDown(key->key(), key->modifiers());
+    const bool copied = FormKeyDown(key->key(), key->modifiers());
+    // The key goes on to the focused control, except that the name field's
+    // own copy must not replace the Hangul just placed on the clipboard.
+    if (copied && key->matches(QKeySequence::Copy)) return true;
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
-void TfrmSok::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
-  // Ctrl+C copies whatever other modifiers are down; the key still goes on
-  // to the focused control.
-  if (key == Qt::Key_C && shift.testFlag(Qt::ControlModifier)) C2Click();
+bool TfrmSok::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
+  // Ctrl+C copies whatever other modifiers are down.
+  if (key == Qt::Key_C && shift.testFlag(Qt::ControlModifier)) return Copy();
+  return false;
 }
 
 void TfrmSok::closeEvent(QCloseEvent* event) {
@@ -81,6 +85,7 @@ void TfrmSok::ConvertTypedName() {
       cp932::FromUtf8(mmOfficial->isChecked() ? OfficialKana(typed, Lexicon()) : typed);
   const CodeList codes = ConvertName(name, dictionary_);
   frmKeyboard->DisplayCodes(*imHan, codes);
+  DescribeResult();
   edJapan->setFocus();
 }
 
@@ -92,14 +97,36 @@ const NameLexicon& TfrmSok::Lexicon() {
   return lexicon_;
 }
 
+void TfrmSok::DescribeResult() {
+  // The picture is drawn from the keyboard window's buffer; a screen reader
+  // reads the same text.
+  CodeList codes;
+  frmKeyboard->Buffer->GetCodes(codes);
+  std::u16string text;
+  for (const std::int32_t code : codes)
+    if (code != 0) text += static_cast<char16_t>(code);
+  const QString hangul = QString::fromStdU16String(text);
+  imHan->setAccessibleName(hangul);
+  imHan->setAccessibleDescription(hangul);
+}
+
 void TfrmSok::btCloseClick() { close(); }
 
-void TfrmSok::C2Click() {
-  ui::Guarded([this] { CopyResult(); });
+void TfrmSok::C2Click() { Copy(); }
+
+bool TfrmSok::Copy() {
+  bool copied = false;
+  ui::Guarded([this, &copied] {
+    CopyResult();
+    copied = true;
+  });
+  return copied;
 }
 
 void TfrmSok::CopyResult() {
   frmKeyboard->btCopyClick();
+  // The copy may have blanked the picture.
+  DescribeResult();
   // Not reached when the copy failed: the window stays where it is.
   showMinimized();
 }
@@ -118,6 +145,9 @@ void TfrmSok::ChangeSettings() {
   frmPattern->GroupBox2->setEnabled(false);
   frmPattern->Execute(frmKeyboard->Settings.Patterns);
   frmPattern->GroupBox2->setEnabled(true);
+  // Back in its old place as a normal window, even when a copy minimised it
+  // earlier.
+  ui::StartNormalNextShow(this);
   show();
 }
 

@@ -39,7 +39,11 @@ class TfrmSok : public QMainWindow, public Ui::TfrmSok {
 
  private:
   void FormCreate();
-  void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+  // True when the key copied the result to the clipboard.
+  bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
+  // C2Click's work; true when the copy succeeded (an error was reported
+  // otherwise).
+  bool Copy();
 
   // The work of the handlers above; each may raise an error.
   void ConvertTypedName();
@@ -48,6 +52,10 @@ class TfrmSok : public QMainWindow, public Ui::TfrmSok {
   // The name lexicon of the official spelling, loaded at its first use; a
   // load error is reported then, once, and the rules decide alone.
   const NameLexicon& Lexicon();
+
+  // Gives imHan the Hangul it shows as accessible name and description,
+  // empty when it is blank.
+  void DescribeResult();
 
   KanaDictionary dictionary_;
   NameLexicon lexicon_;

@@ -8,6 +8,7 @@
 #include "keyboard/frm_keyboard.h"
 #include "settings/frm_pattern.h"
 #include "ui/application.h"
+#include "ui/desktop_start.h"
 #include "ui/error_box.h"
 #include "ui/form.h"
 
@@ -29,6 +30,8 @@ void CreateWindows() {
   QApplication::setQuitOnLastWindowClosed(false);
 
   frmSok = new TfrmSok;
+  // The task bar button shows the application title.
+  frmSok->setWindowIconText(ui::ApplicationTitle());
   frmKeyboard = new TfrmKeyboard;
   frmPattern = new TfrmPattern;
 }
@@ -51,7 +54,8 @@ int RunApplication(int argc, char** argv) {
   // The menu belongs in the window, as the layout draws it. A desktop-wide
   // menu bar would also make every start-up look for one on the session bus.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  QApplication application(argc, argv);
+  // Command-line arguments are not read, Qt's own options included.
+  const auto application = ui::OpenDesktop(argc > 0 ? argv[0] : nullptr);
   try {
     CreateWindows();
     ShowMainWindow();

@@ -20,7 +20,8 @@ void ShowMainWindow();
 void DestroyWindows();
 
 // The whole program. An error that escapes start-up is reported and ends
-// it; the exit code is 0 either way.
+// it; the exit code is 0 either way, except when no display could be opened
+// (a message on standard error, status 1). The arguments are not read.
 int RunApplication(int argc, char** argv);
 
 }  // namespace sorane

@@ -28,6 +28,16 @@ std::int32_t ChosenPattern(const PatternButtons& buttons, std::int32_t current) 
   return current;
 }
 
+// The control the dialog opens with: the selected copy button, or the first
+// enabled one when that is greyed or none is selected.
+QRadioButton* FirstFocus(const PatternButtons& buttons) {
+  for (QRadioButton* button : buttons)
+    if (button->isChecked() && button->isEnabled()) return button;
+  for (QRadioButton* button : buttons)
+    if (button->isEnabled()) return button;
+  return nullptr;
+}
+
 }  // namespace
 
 TfrmPattern::TfrmPattern(QWidget* parent) : QDialog(parent) {
@@ -45,6 +55,7 @@ std::int32_t TfrmPattern::Execute(TPatternSettings& settings) {
   cbClear1->setChecked(settings.ClearOnCopy != 0);
   cbClear2->setChecked(settings.ClearOnPaste != 0);
 
+  if (QRadioButton* first = FirstFocus(copy)) first->setFocus();
   ui::CentreOnScreen(this);
   const std::int32_t result = exec() == mrOk ? mrOk : mrCancel;
   QApplication::processEvents();
@@ -60,11 +71,21 @@ std::int32_t TfrmPattern::Execute(TPatternSettings& settings) {
 void TfrmPattern::btOkClick() { done(mrOk); }
 
 void TfrmPattern::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      event->accept();
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // No button is the default: Enter presses only a button that has the
+      // focus, and does nothing elsewhere.
+      if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled())
+        button->click();
+      event->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
   }
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace sorane

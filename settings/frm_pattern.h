@@ -32,7 +32,8 @@ class TfrmPattern : public QDialog, public Ui::TfrmPattern {
   void btOkClick();
 
  protected:
-  // Neither button is the dialog's cancel button: Esc does nothing.
+  // Neither button is the dialog's default or cancel button: Esc does
+  // nothing, and Enter presses only a focused button.
   void keyPressEvent(QKeyEvent* event) override;
 };
 

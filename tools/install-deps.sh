@@ -6,13 +6,17 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format clang-tidy
   qt6-base-dev libicu-dev libfreetype-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic mecab-ipadic
   xvfb xdotool xclip x11-utils imagemagick
-  xdg-utils
+  xdg-utils libxcb1-dev
+  # the Debian package and its checks
   dpkg-dev librsvg2-bin lintian desktop-file-utils appstream
+  # the end-to-end tests under a window manager, a Japanese input method
+  # and Wayland
+  openbox ibus ibus-mozc dbus libglib2.0-bin sway wtype wl-clipboard qt6-wayland
 )
 
 missing=()

@@ -19,6 +19,21 @@ bool IsAscii(const QByteArray& bytes) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// The same content with the Unicode text offered first, under its explicit
+// UTF-8 type. Programs that fetch only the first offered type (a Wayland
+// compositor's clipboard keeper, for one) must get the text every ordinary
+// program pastes, not the EUC-KR bytes.
+std::unique_ptr<QMimeData> UnicodeFirst(const QMimeData& content) {
+  auto ordered = std::make_unique<QMimeData>();
+  if (content.hasText()) {
+    ordered->setData(kUtf8MimeType, content.text().toUtf8());
+    ordered->setText(content.text());
+  }
+  for (const QString& format : content.formats())
+    if (format != QLatin1String("text/plain")) ordered->setData(format, content.data(format));
+  return ordered;
+}
+
 TClipboard* installed = nullptr;
 
 }  // namespace
@@ -52,7 +67,8 @@ void DesktopClipboard::Place(unsigned format, ClipboardBlock block) {
 void DesktopClipboard::Close() {
   // After the application has gone (an error left the clipboard open until
   // exit) there is no desktop clipboard left to publish to.
-  if (pending_ && qApp) QGuiApplication::clipboard()->setMimeData(pending_.release());
+  if (pending_ && qApp)
+    QGuiApplication::clipboard()->setMimeData(UnicodeFirst(*pending_).release());
   pending_.reset();
 }
 

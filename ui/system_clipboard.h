@@ -8,6 +8,7 @@
 //                   text of the copy patterns, offered only under
 //                   text/plain;charset=EUC-KR so no program reads them as
 //                   another charset.
+// The Unicode text is offered first, before the EUC-KR bytes.
 // Everything placed in one opening reaches the desktop at the balancing
 // Close, in one piece: the formats of one copy always arrive together.
 #pragma once
@@ -20,6 +21,7 @@
 namespace sorane::ui {
 
 inline constexpr char kEucKrMimeType[] = "text/plain;charset=EUC-KR";
+inline constexpr char kUtf8MimeType[] = "text/plain;charset=utf-8";
 
 class DesktopClipboard : public ClipboardBackend {
  public:

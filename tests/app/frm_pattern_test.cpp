@@ -2,6 +2,7 @@
 // back for OK, Cancel and the close box.
 #include "settings/frm_pattern.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include "window_test_support.h"
@@ -69,6 +70,12 @@ std::int32_t ExecuteAnd(TfrmPattern& dialog, TPatternSettings& settings, Act act
   return dialog.Execute(settings);
 }
 
+// A caption as the screen shows it and a screen reader reads it: "&" marks
+// the access letter and "&&" stands for one "&".
+QString ShownCaption(QWidget* control) {
+  return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Act)
@@ -88,7 +95,13 @@ class FrmPatternTest : public QObject {
     QCOMPARE(dialog.btCancel->geometry(), QRect(288, 320, 75, 25));
     QCOMPARE(dialog.GroupBox2->geometry(), QRect(8, 168, 353, 145));
     QCOMPARE(dialog.rbPaste3->geometry(), QRect(8, 72, 329, 17));
-    QCOMPARE(dialog.rbCopy3->text(), "10進UNICODE(&#54620;&#45800;など)HP作成用");
+    // The references show with their ampersands, as the copy produces them.
+    for (QRadioButton* button : {dialog.rbCopy3, dialog.rbPaste3})
+      QCOMPARE(ShownCaption(button), "10進UNICODE(&#54620;&#45800;など)HP作成用");
+    for (QRadioButton* button : {dialog.rbCopy4, dialog.rbPaste4})
+      QCOMPARE(ShownCaption(button), "16進UNICODE(&#xd55c;&#xb2e8;など)HP作成用");
+    for (QPushButton* button : {dialog.btOk, dialog.btCancel})
+      QVERIFY(!button->isDefault() && !button->autoDefault());
     QCOMPARE(dialog.cbClear2->text(), "貼り付け時にデータを消去する");
     QCOMPARE(WhatIsShown(dialog), Shown{});
   }
@@ -151,17 +164,49 @@ class FrmPatternTest : public QObject {
     QCOMPARE(settings, (TPatternSettings{3, 0, 0, 0}));
   }
 
-  void escapeDoesNothing() {
+  void focusOnOpening_data() {
+    QTest::addColumn<std::int32_t>("copy_pattern");
+    QTest::addColumn<bool>("euc_kr_enabled");
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("the selected button") << 2 << true << "rbCopy3";
+    QTest::newRow("selected but greyed: the first enabled") << 1 << false << "rbCopy1";
+    QTest::newRow("none selected: the first enabled") << 7 << true << "rbCopy1";
+  }
+
+  void focusOnOpening() {
+    QFETCH(std::int32_t, copy_pattern);
+    QFETCH(bool, euc_kr_enabled);
+    QFETCH(QString, focused);
     TfrmPattern dialog;
-    TPatternSettings settings;
-    bool visible_after_escape = false;
+    dialog.rbCopy2->setEnabled(euc_kr_enabled);
+    TPatternSettings settings{copy_pattern, 0, 0, 0};
+    QString seen;
     WhenShown("frmPattern", [&](QWidget*) {
-      QTest::keyClick(&dialog, Qt::Key_Escape);
-      visible_after_escape = dialog.isVisible();
-      dialog.btOk->click();
+      seen = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
+      dialog.btCancel->click();
     });
-    QCOMPARE(dialog.Execute(settings), 1);
-    QVERIFY(visible_after_escape);
+    dialog.Execute(settings);
+    QCOMPARE(seen, focused);
+  }
+
+  void keysOfTheDialog() {
+    // Esc and Enter on a radio button do nothing; Enter presses the button
+    // that has the focus.
+    TfrmPattern dialog;
+    TPatternSettings settings{2, 0, 0, 0};
+    bool visible_after_keys = false;
+    WhenShown("frmPattern", [&](QWidget*) {
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Enter);
+      visible_after_keys = dialog.isVisible();
+      dialog.rbCopy4->click();
+      dialog.btCancel->setFocus();
+      QTest::keyClick(dialog.btCancel, Qt::Key_Return);
+    });
+    QCOMPARE(dialog.Execute(settings), 2);
+    QVERIFY(visible_after_keys);
+    QCOMPARE(settings.CopyPattern, 2);
   }
 };
 

@@ -122,6 +122,8 @@ class FrmSokTest : public QObject {
     program.ShowMainWindow();
     QCOMPARE(frmSok->objectName(), "frmSok");
     QCOMPARE(frmSok->windowTitle(), "ソラネ(そらね)");
+    // The task bar button shows the application title.
+    QCOMPARE(frmSok->windowIconText(), "ミルカ 「ソラネ」");
     QCOMPARE(frmSok->centralWidget()->size(), QSize(344, 174));
     QCOMPARE(frmSok->minimumSize(), frmSok->maximumSize());
     QVERIFY(!(frmSok->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -205,6 +207,8 @@ class FrmSokTest : public QObject {
     }
     QCOMPARE(BufferCodes(), (CodeList{0xC57C, 0xB9C8, 0xB2E4, 32, 0xB2E4, 0xB85C, 0xC6B0, 0}));
     QCOMPARE(ShownResult(), ExpectedResult(kYamadaTarou));
+    QCOMPARE(frmSok->imHan->accessibleName(), "야마다 다로우");
+    QCOMPARE(frmSok->imHan->accessibleDescription(), "야마다 다로우");
     QCOMPARE(QApplication::focusWidget(), frmSok->edJapan);
 
     // A shorter name leaves no trace of the longer one; an empty one blanks.
@@ -213,6 +217,8 @@ class FrmSokTest : public QObject {
     Convert("");
     QCOMPARE(BufferCodes(), CodeList{0});
     QCOMPARE(ShownResult(), ExpectedResult({}));
+    QCOMPARE(frmSok->imHan->accessibleName(), "");
+    QCOMPARE(frmSok->imHan->accessibleDescription(), "");
   }
 
   // The name field takes a name of any length, as pasted: nothing is cut.
@@ -246,6 +252,7 @@ class FrmSokTest : public QObject {
     QCOMPARE(boxes.Boxes()[0].text, "リストのインデックスが範囲を超えています (-1)");
     QCOMPARE(BufferCodes(), (CodeList{0xC57C, 0xB9C8, 0xB2E4, 0}));
     QCOMPARE(ShownResult(), before);
+    QCOMPARE(frmSok->imHan->accessibleName(), "야마다");
     // The click gave the button the focus, and the failed handler left it there.
     QCOMPARE(frmSok->focusWidget(), frmSok->btChange);
   }
@@ -292,14 +299,45 @@ class FrmSokTest : public QObject {
     if (keys == Qt::KeyboardModifiers()) {
       frmSok->C2->trigger();
     } else {
-      // The key still reaches the name field, which copies its selection.
-      frmSok->edJapan->selectAll();
+      frmSok->edJapan->setFocus();
       QTest::keyClick(frmSok->edJapan, Qt::Key_C, keys);
-      QCOMPARE(QGuiApplication::clipboard()->text(), "やまだ");
     }
     QCOMPARE(clipboard.Memory().Formats(), placed);
     QVERIFY(frmSok->isMinimized());
     QCOMPARE(ShownResult(), ExpectedResult(kYamada));
+  }
+
+  void copyKeyWithSelectedName_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("keys");
+    QTest::addColumn<bool>("held_elsewhere");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("Ctrl+C") << Qt::KeyboardModifiers(Qt::ControlModifier) << false << "야마다";
+    QTest::newRow("Ctrl+Shift+C") << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
+                                  << false << "야마다";
+    // Without the Hangul copy the key is the field's, which copies its selection.
+    QTest::newRow("copy failed") << Qt::KeyboardModifiers(Qt::ControlModifier) << true << "やまだ";
+  }
+
+  void copyKeyWithSelectedName() {
+    // The one real clipboard, which the name field writes to as well.
+    QFETCH(Qt::KeyboardModifiers, keys);
+    QFETCH(bool, held_elsewhere);
+    QFETCH(QString, pasted);
+    QGuiApplication::clipboard()->setText("before");
+    RunningProgram program;
+    program.ShowMainWindow();
+    Convert("やまだ");
+    frmSok->edJapan->selectAll();
+    MemoryClipboard held;
+    held.SetHeldElsewhere(true);
+    TClipboard held_object(held);
+    TClipboard* const desktop = held_elsewhere ? ui::SetClipboard(&held_object) : nullptr;
+    ErrorBoxWatcher boxes;
+    QTest::keyClick(frmSok->edJapan, Qt::Key_C, keys);
+    if (held_elsewhere) ui::SetClipboard(desktop);
+    QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+    QCOMPARE(frmSok->isMinimized(), !held_elsewhere);
+    QCOMPARE(boxes.Boxes().size(), held_elsewhere ? 1u : 0u);
   }
 
   void copyKeys() {
@@ -352,6 +390,7 @@ class FrmSokTest : public QObject {
     frmKeyboard->Settings.Patterns.ClearOnCopy = clear;
     frmSok->C2->trigger();
     QCOMPARE(ShownResult(), ExpectedResult(cleared ? CodeList{} : kYamada));
+    QCOMPARE(frmSok->imHan->accessibleName(), cleared ? "" : "야마다");
     QCOMPARE(BufferCodes(), cleared ? CodeList{0} : (CodeList{0xC57C, 0xB9C8, 0xB2E4, 0}));
   }
 

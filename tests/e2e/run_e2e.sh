@@ -14,23 +14,8 @@ set -euo pipefail
 
 app_dir=$1
 draw_reference=$2
-# Under LeakSanitizer, leaks of the system libraries behind the X11 platform
-# plugin are not the program's.
-export LSAN_OPTIONS="suppressions=$(dirname "$(realpath "$0")")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-work=$(mktemp -d)
-background=()
-cleanup() {
-  for pid in "${background[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/sorane.log" ] && sed 's/^/  sorane: /' "$work/sorane.log" >&2
-  exit 1
-}
+source "$(dirname "$0")/x11_session.sh"
 
 # Polls `condition` (a command) for up to `seconds`.
 wait_for() {
@@ -44,18 +29,8 @@ wait_for() {
 }
 
 # --- the X server -----------------------------------------------------------
-display=
-for n in $(seq 91 150); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-    display=":$n"
-    break
-  fi
-done
-[ -n "$display" ] || fail "no free X display number"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-background+=($!)
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+start_xvfb
+export QT_QPA_PLATFORM=xcb
 
 # --- the program, copied where nothing else lies beside it -------------------
 cp -r "$app_dir" "$work/app"
@@ -87,7 +62,6 @@ settings_file() {
   done
 }
 
-hex_of() { od -An -tx1 | tr -d ' \n'; }
 clipboard() { xclip -o -selection clipboard -t "$1" 2>/dev/null; }
 offers() { clipboard TARGETS | grep -qx "$1"; }
 

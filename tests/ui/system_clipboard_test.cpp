@@ -54,6 +54,9 @@ class SystemClipboardTest : public QObject {
     QCOMPARE(offered->text(), text);
     QCOMPARE(offered->hasFormat(ui::kEucKrMimeType), !euc_kr.isEmpty());
     QCOMPARE(offered->data(ui::kEucKrMimeType), euc_kr);
+    // A reader that takes only the first offered type gets the Unicode text.
+    QCOMPARE(offered->formats().first(), text.isEmpty() ? ui::kEucKrMimeType : ui::kUtf8MimeType);
+    if (!text.isEmpty()) QCOMPARE(QString::fromUtf8(offered->data(ui::kUtf8MimeType)), text);
   }
 
   void unknownPatternLeavesTheClipboard() {
