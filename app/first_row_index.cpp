@@ -18,14 +18,15 @@ std::uint32_t HashOf(const std::u32string& folded) {
 
 }  // namespace
 
-void FirstRowIndex::Add(std::string_view key, int row, const PackedStrings& keys) {
+int FirstRowIndex::Add(std::string_view key, int row, const PackedStrings& keys) {
   if ((used_ + 1) * 2 > slots_.size()) Rehash(std::max(kMinSlots, slots_.size() * 2));
   cp932::CaselessKey(key, folded_);
   const std::uint32_t hash = HashOf(folded_);
   Slot& slot = slots_[SlotOf(key, folded_, hash, keys, scratch_)];
-  if (slot.row != kEmpty) return;  // an earlier row has this key
+  if (slot.row != kEmpty) return slot.row;  // an earlier row has this key
   slot = {hash, row};
   ++used_;
+  return row;
 }
 
 int FirstRowIndex::Find(std::string_view key, const PackedStrings& keys) const {

@@ -16,8 +16,9 @@ namespace sorane {
 class FirstRowIndex {
  public:
   // Records `row` as the row of `key` unless an earlier row has the same
-  // caseless key. `keys` holds the keys of all rows recorded so far.
-  void Add(std::string_view key, int row, const PackedStrings& keys);
+  // caseless key, and returns the row recorded for it. `keys` holds the keys
+  // of all rows recorded so far.
+  int Add(std::string_view key, int row, const PackedStrings& keys);
 
   // The row recorded for the caseless key of `key`, or -1.
   int Find(std::string_view key, const PackedStrings& keys) const;

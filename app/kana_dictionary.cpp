@@ -33,9 +33,12 @@ void KanaDictionary::LoadText(std::string_view text) {
 
 void KanaDictionary::AddKey(std::string_view key) {
   slKana.Add(key);
-  first_row_.Add(key, slKana.Count() - 1, slKana);
+  short_keys_.Add(key, first_row_.Add(key, slKana.Count() - 1, slKana));
 }
 
-int KanaDictionary::Find(std::string_view unit) const { return first_row_.Find(unit, slKana); }
+int KanaDictionary::Find(std::string_view unit) const {
+  if (const std::optional<int> row = short_keys_.Find(unit)) return *row;
+  return first_row_.Find(unit, slKana);
+}
 
 }  // namespace sorane

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/first_row_index.h"
+#include "app/short_key_index.h"
 #include "framework/list.h"
 #include "framework/packed_strings.h"
 
@@ -48,6 +49,7 @@ class KanaDictionary {
   void AddKey(std::string_view key);
 
   FirstRowIndex first_row_;
+  ShortKeyIndex short_keys_;  // the same answers, by the exact bytes of short keys
 };
 
 }  // namespace sorane

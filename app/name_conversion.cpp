@@ -18,6 +18,7 @@ std::int32_t WrappingAdd(std::int32_t code, std::int32_t addend) {
 CodeList ConvertName(std::string_view name, const KanaDictionary& dictionary,
                      DroppedText* dropped) {
   StringList units;
+  units.Reserve(name.size() / 2 + 1);  // at most one unit per two bytes, spaces aside
   std::vector<SplitDrop> split_drops;
   SplitKana(name, units, dropped ? &split_drops : nullptr);
   const auto drop = [dropped](const std::string& unit) {
@@ -34,6 +35,7 @@ CodeList ConvertName(std::string_view name, const KanaDictionary& dictionary,
   };
 
   CodeList codes;
+  codes.reserve(static_cast<std::size_t>(units.Count()));
   bool word_start = true;
   for (int index = 0; index < units.Count(); ++index) {
     drop_split_before(index);

@@ -14,7 +14,9 @@ constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
 bool LineReader::Next(std::string& line) {
   std::size_t scanned = start_;
   for (;;) {
-    const std::size_t end = buffer_.find_first_of("\r\n", scanned);
+    std::size_t end = scanned;
+    while (end < buffer_.size() && buffer_[end] != '\r' && buffer_[end] != '\n') ++end;
+    if (end == buffer_.size()) end = std::string::npos;
     // A CR as the last byte read may be the first half of CR LF: decide
     // once the next byte is known.
     if (end != std::string::npos &&

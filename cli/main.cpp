@@ -85,9 +85,11 @@ bool ConvertOne(const std::string& name, const NamePlace& place, long long numbe
                 const sorane::Session& session, const sorane::cli::Options& options, Output& out) {
   sorane::CodeList codes;
   sorane::DroppedText dropped;
-  std::string kana;  // in official spelling, the name as the kana converted
+  // The kana converted: the name itself, or in official spelling its kana.
+  std::string official_kana;
+  std::string_view kana = name;
   try {
-    kana = session.KanaForConversion(name);
+    if (session.OfficialSpelling()) kana = official_kana = session.KanaForConversion(name);
     codes = session.ConvertKana(kana, &dropped);
     sorane::cli::AppendFormatted(codes, options.format, session.CodeTable(), out.Buffer());
   } catch (const sorane::Error& error) {

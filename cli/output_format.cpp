@@ -1,6 +1,7 @@
 #include "cli/output_format.h"
 
-#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <charconv>
 
@@ -9,18 +10,34 @@
 namespace sorane::cli {
 namespace {
 
-// The CF_UNICODETEXT block (UTF-16LE, ended by a 0 unit) as UTF-8. A
-// surrogate without its partner becomes U+FFFD.
-void AppendUnicodeBlock(const ClipboardBlock& block, std::string& out) {
-  const std::u16string units = UnicodeBlockText(block);
-  const std::size_t start = out.size();
-  out.resize(start + 3 * units.size());
-  int32_t length = 0;
-  UErrorCode status = U_ZERO_ERROR;
-  u_strToUTF8WithSub(out.data() + start, static_cast<int32_t>(out.size() - start), &length,
-                     reinterpret_cast<const UChar*>(units.data()),
-                     static_cast<int32_t>(units.size()), 0xFFFD, nullptr, &status);
-  out.resize(U_FAILURE(status) ? start : start + static_cast<std::size_t>(length));
+// The text of the CF_UNICODETEXT block Copy places for `codes`, as UTF-8:
+// the low 16 bits of each code as a UTF-16 unit, codes whose low 16 bits are
+// 0 left out (as the block leaves them out); a surrogate without its partner
+// becomes U+FFFD. Written straight from the codes, without the block.
+void AppendUnicodeText(const CodeList& codes, std::string& out) {
+  const auto unit = [&codes](std::size_t i) {
+    return static_cast<char16_t>(static_cast<std::uint32_t>(codes[i]) & 0xFFFF);
+  };
+  char bytes[U8_MAX_LENGTH];
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    char16_t lead = unit(i);
+    if (lead == 0) continue;
+    UChar32 c = lead;
+    if (U16_IS_SURROGATE(lead)) {
+      // The partner is the next unit the block holds, past any left out.
+      std::size_t next = i + 1;
+      while (next < codes.size() && unit(next) == 0) ++next;
+      if (U16_IS_SURROGATE_LEAD(lead) && next < codes.size() && U16_IS_TRAIL(unit(next))) {
+        c = U16_GET_SUPPLEMENTARY(lead, unit(next));
+        i = next;
+      } else {
+        c = 0xFFFD;
+      }
+    }
+    int32_t length = 0;
+    U8_APPEND_UNSAFE(bytes, length, c);
+    out.append(bytes, static_cast<std::size_t>(length));
+  }
 }
 
 void AppendDecimalCodes(const CodeList& codes, std::string& out) {
@@ -55,7 +72,7 @@ void AppendFormatted(const CodeList& codes, OutputFormat format, const TUni2Euc&
   switch (format) {
     case OutputFormat::kUnicode:
       // Only the Unicode text of that pattern: its EUC-KR text is not wanted.
-      AppendUnicodeBlock(CopyAsUnicode(codes), out);
+      AppendUnicodeText(codes, out);
       break;
     case OutputFormat::kCodes:
       AppendDecimalCodes(codes, out);

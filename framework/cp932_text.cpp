@@ -3,8 +3,11 @@
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -34,32 +37,27 @@ UConverter& Converter() {
   return *converter;
 }
 
-std::u16string Utf8ToUtf16(std::string_view utf8) {
-  std::u16string utf16(utf8.size(), u'\0');
-  int32_t length = 0;
-  UErrorCode status = U_ZERO_ERROR;
-  u_strFromUTF8WithSub(reinterpret_cast<UChar*>(utf16.data()), static_cast<int32_t>(utf16.size()),
-                       &length, utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr,
-                       &status);
-  if (U_FAILURE(status)) return {};
-  utf16.resize(static_cast<std::size_t>(length));
-  return utf16;
-}
-
 // Characters outside Unicode: keep undecodable byte sequences distinct from
 // every real character and from each other.
 constexpr char32_t kUndecodable = 0x110000;
 
-// Decoded value of every one- and two-byte sequence. Single bytes are
-// decoded up front; the pairs of a lead byte on first use, since a name
-// touches only a few lead bytes and decoding all of them would cost every
-// start-up several milliseconds.
+// A decoded character with its case folded; undecodable values stay as
+// they are.
+char32_t Folded(char32_t decoded) {
+  if (decoded >= kUndecodable) return decoded;
+  return static_cast<char32_t>(u_foldCase(static_cast<UChar32>(decoded), U_FOLD_CASE_DEFAULT));
+}
+
+// The caseless key character (decoded, case folded) of every one- and
+// two-byte sequence. Single bytes are done up front; the pairs of a lead
+// byte on first use, since a name touches only a few lead bytes and decoding
+// all of them would cost every start-up several milliseconds.
 class DecodeTable {
  public:
   DecodeTable() : pairs_(std::make_unique<std::array<std::array<char32_t, 0x100>, 0x100>>()) {
     for (unsigned byte = 0; byte < 0x100; ++byte) {
       const char bytes[1] = {static_cast<char>(byte)};
-      single_[byte] = Decode(std::string_view(bytes, 1), kUndecodable + byte);
+      single_[byte] = Folded(Decode(std::string_view(bytes, 1), kUndecodable + byte));
     }
   }
 
@@ -76,7 +74,7 @@ class DecodeTable {
       const char32_t undecodable = kUndecodable + (lead << 8 | trail);
       const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
       (*pairs_)[lead][trail] =
-          trail == 0 ? undecodable : Decode(std::string_view(bytes, 2), undecodable);
+          trail == 0 ? undecodable : Folded(Decode(std::string_view(bytes, 2), undecodable));
     }
   }
 
@@ -107,19 +105,88 @@ const DecodeTable& Table() {
   return table;
 }
 
-}  // namespace
+constexpr char kSubstitute = '?';
 
-std::string FromUtf8(std::string_view utf8) {
-  const std::u16string utf16 = Utf8ToUtf16(utf8);
-  std::string bytes(utf16.size() * 2 + 1, '\0');
+// The code page 932 bytes of each BMP character, asked of the converter the
+// first time the character is met and kept for the thread's life: a name
+// is then converted by table look-ups alone. An entry holds one byte b as
+// 0x8000 | b and two bytes as lead << 8 | trail (a lead byte is 0x81 or
+// more, so the two never meet); 0 means not asked yet, kNothing a character
+// the converter leaves out (a default-ignorable one such as U+00AD).
+class EncodeCache {
+ public:
+  void Append(char16_t c, std::string& out) {
+    std::uint16_t& entry = entries_[c];
+    if (entry == 0) entry = Encode(c);
+    if (entry == kNothing) return;
+    if (entry < 0x8100) {
+      out += static_cast<char>(entry & 0xFF);
+    } else {
+      out += static_cast<char>(entry >> 8);
+      out += static_cast<char>(entry & 0xFF);
+    }
+  }
+
+ private:
+  // 0xFF is no lead byte, so no character's bytes look like this.
+  static constexpr std::uint16_t kNothing = 0xFFFF;
+
+  static std::uint16_t Encode(char16_t c) {
+    char bytes[4];
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter& converter = Converter();
+    ucnv_resetFromUnicode(&converter);
+    const UChar unit = c;
+    const int32_t length = ucnv_fromUChars(&converter, bytes, sizeof bytes, &unit, 1, &status);
+    const auto byte = [&](int i) {
+      return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[i]));
+    };
+    if (U_SUCCESS(status) && length == 0) return kNothing;
+    if (U_FAILURE(status) || length > 2) return 0x8000 | kSubstitute;
+    return length == 1 ? static_cast<std::uint16_t>(0x8000 | byte(0))
+                       : static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
+  }
+
+  std::vector<std::uint16_t> entries_ = std::vector<std::uint16_t>(0x10000, 0);
+};
+
+// A character beyond the BMP, rare in a name, is asked of the converter each
+// time: the code page has none, but a default-ignorable one is left out
+// rather than made a '?'.
+void AppendBeyondBmp(UChar32 c, std::string& out) {
+  const UChar units[2] = {U16_LEAD(c), U16_TRAIL(c)};
+  char bytes[8];
   UErrorCode status = U_ZERO_ERROR;
   UConverter& converter = Converter();
   ucnv_resetFromUnicode(&converter);
-  const int32_t length = ucnv_fromUChars(
-      &converter, bytes.data(), static_cast<int32_t>(bytes.size()),
-      reinterpret_cast<const UChar*>(utf16.data()), static_cast<int32_t>(utf16.size()), &status);
-  if (U_FAILURE(status)) return {};
-  bytes.resize(static_cast<std::size_t>(length));
+  const int32_t length = ucnv_fromUChars(&converter, bytes, sizeof bytes, units, 2, &status);
+  if (U_SUCCESS(status)) out.append(bytes, static_cast<std::size_t>(length));
+}
+
+EncodeCache& ThreadEncodeCache() {
+  thread_local EncodeCache cache;
+  return cache;
+}
+
+}  // namespace
+
+std::string FromUtf8(std::string_view utf8) {
+  EncodeCache& cache = ThreadEncodeCache();
+  std::string bytes;
+  bytes.reserve(utf8.size());
+  const auto* text = reinterpret_cast<const std::uint8_t*>(utf8.data());
+  const auto length = static_cast<std::int64_t>(utf8.size());
+  for (std::int64_t at = 0; at < length;) {
+    UChar32 c = 0;
+    U8_NEXT(text, at, length, c);
+    if (c < 0) {
+      bytes += kSubstitute;  // malformed UTF-8, as the converter's U+FFFD
+    } else if (c > 0xFFFF) {
+      AppendBeyondBmp(c, bytes);
+    } else {
+      cache.Append(static_cast<char16_t>(c), bytes);
+    }
+  }
   return bytes;
 }
 
@@ -154,12 +221,8 @@ void CaselessKey(std::string_view text, std::u32string& key) {
   for (std::size_t pos = 0; pos < text.size();) {
     const auto lead = static_cast<unsigned char>(text[pos]);
     const std::size_t length = CharLength(text, pos);
-    char32_t decoded = length == 2 ? table.Double(lead, static_cast<unsigned char>(text[pos + 1]))
-                                   : table.Single(lead);
-    if (decoded < kUndecodable)
-      decoded =
-          static_cast<char32_t>(u_foldCase(static_cast<UChar32>(decoded), U_FOLD_CASE_DEFAULT));
-    key.push_back(decoded);
+    key.push_back(length == 2 ? table.Double(lead, static_cast<unsigned char>(text[pos + 1]))
+                              : table.Single(lead));
     pos += length;
   }
 }

@@ -1,6 +1,11 @@
 #include "framework/cp932_text.h"
 
 #include <gtest/gtest.h>
+#include <unicode/ucnv.h>
+#include <unicode/ustring.h>
+
+#include <random>
+#include <string>
 
 namespace sorane::cp932 {
 namespace {
@@ -14,6 +19,52 @@ TEST(Cp932FromUtf8, KanaAndSpacesMapAndMissingCharactersBecomeOneQuestionMark) {
                      "a"),
             "?a");  // malformed UTF-8
   EXPECT_EQ(FromUtf8(""), "");
+}
+
+// The converter's own answer for a whole text: UTF-8 → UTF-16 (malformed
+// sequences as U+FFFD) → Windows-31J with "?" for what it lacks. FromUtf8
+// answers from a per-character table; it must agree byte for byte.
+std::string ConverterFromUtf8(std::string_view utf8) {
+  std::u16string utf16(utf8.size() + 1, u'\0');
+  int32_t units = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  u_strFromUTF8WithSub(reinterpret_cast<UChar*>(utf16.data()), static_cast<int32_t>(utf16.size()),
+                       &units, utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr,
+                       &status);
+  UConverter* converter = ucnv_open("windows-31j", &status);
+  ucnv_setSubstChars(converter, "?", 1, &status);
+  std::string bytes(static_cast<std::size_t>(units) * 2 + 1, '\0');
+  const int32_t length =
+      ucnv_fromUChars(converter, bytes.data(), static_cast<int32_t>(bytes.size()),
+                      reinterpret_cast<const UChar*>(utf16.data()), units, &status);
+  ucnv_close(converter);
+  EXPECT_TRUE(U_SUCCESS(status));
+  bytes.resize(static_cast<std::size_t>(length));
+  return bytes;
+}
+
+TEST(Cp932FromUtf8, AgreesWithTheConverterOnEveryCharacterAndOnMalformedText) {
+  std::string all;  // every BMP scalar value, then some beyond it
+  for (char32_t c = 1; c < 0x10000; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    char bytes[4];
+    int32_t length = 0;
+    U8_APPEND_UNSAFE(bytes, length, c);
+    all.append(bytes, static_cast<std::size_t>(length));
+  }
+  all += "\U0001F600a\U00020000\U000E0001b";  // the last one is default-ignorable
+  EXPECT_EQ(cp932::FromUtf8(all), ConverterFromUtf8(all));
+
+  // Random bytes, mostly from the pieces UTF-8 is made of.
+  std::mt19937 random(1);
+  const unsigned char pieces[] = {0x41, 0x80, 0x9F, 0xBF, 0xC2, 0xC0, 0xE3, 0xE0, 0xED,
+                                  0xEF, 0xF0, 0xF4, 0xF5, 0xFF, 0x81, 0x82, 0xA0, 0x3F};
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 10);
+    for (int i = 0; i < length; ++i) text += static_cast<char>(pieces[random() % sizeof pieces]);
+    ASSERT_EQ(cp932::FromUtf8(text), ConverterFromUtf8(text)) << round;
+  }
 }
 
 TEST(Cp932ToUtf8, RoundTripsTextAndMarksUndecodableBytes) {
