@@ -17,7 +17,7 @@ void KanaDictionary::LoadFile(const std::filesystem::path& path) {
 void KanaDictionary::LoadText(std::string_view text) {
   // Sized once for the lines there are, so a large file costs no regrowth.
   const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-  slKana.Reserve(static_cast<std::size_t>(slKana.Count()) + lines);
+  slKana.Reserve(static_cast<std::size_t>(slKana.Count()) + lines, text.size());
   lsInitial.Reserve(static_cast<std::size_t>(lsInitial.Count()) + lines);
   lsMedial.Reserve(static_cast<std::size_t>(lsMedial.Count()) + lines);
   StringList fields;
@@ -33,6 +33,8 @@ void KanaDictionary::LoadText(std::string_view text) {
 
 void KanaDictionary::AddKey(std::string_view key) {
   slKana.Add(key);
+  // A key spelled as an earlier one has nothing to add: that row came first.
+  if (short_keys_.Find(key)) return;
   short_keys_.Add(key, first_row_.Add(key, slKana.Count() - 1, slKana));
 }
 

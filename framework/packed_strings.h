@@ -16,7 +16,12 @@ class PackedStrings {
  public:
   int Count() const { return static_cast<int>(ends_.size()); }
 
-  void Reserve(std::size_t count) { ends_.reserve(count); }
+  // Room for `count` strings of `bytes` bytes in all. Memory the strings
+  // never fill is only address space: its pages are never touched.
+  void Reserve(std::size_t count, std::size_t bytes) {
+    ends_.reserve(count);
+    bytes_.reserve(bytes);
+  }
 
   void Add(std::string_view item) {
     bytes_.append(item);
