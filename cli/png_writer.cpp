@@ -24,16 +24,25 @@ struct Indexed {
 
 Indexed IndexColours(const Bitmap& picture) {
   Indexed indexed;
-  indexed.indices.reserve(picture.Pixels().size());
+  indexed.indices.resize(picture.Pixels().size());
+  // Neighbouring pixels mostly share a colour: the last one found is tried
+  // before the palette is searched.
+  Color last = 0;
+  std::uint8_t last_index = 0;
+  std::size_t at = 0;
   for (const Color pixel : picture.Pixels()) {
-    auto found = std::find(indexed.palette.begin(), indexed.palette.end(), pixel);
-    if (found == indexed.palette.end()) {
-      if (indexed.palette.size() == kMaxPaletteSize) {
-        throw std::runtime_error("more than 256 colours for a palette PNG");
+    if (pixel != last || indexed.palette.empty()) {
+      auto found = std::find(indexed.palette.begin(), indexed.palette.end(), pixel);
+      if (found == indexed.palette.end()) {
+        if (indexed.palette.size() == kMaxPaletteSize) {
+          throw std::runtime_error("more than 256 colours for a palette PNG");
+        }
+        found = indexed.palette.insert(indexed.palette.end(), pixel);
       }
-      found = indexed.palette.insert(indexed.palette.end(), pixel);
+      last = pixel;
+      last_index = static_cast<std::uint8_t>(found - indexed.palette.begin());
     }
-    indexed.indices.push_back(static_cast<std::uint8_t>(found - indexed.palette.begin()));
+    indexed.indices[at++] = last_index;
   }
   if (indexed.palette.empty()) indexed.palette.push_back(0);  // an empty picture
   return indexed;
@@ -49,12 +58,17 @@ std::vector<png_byte> PackRows(const Indexed& indexed, std::size_t width, std::s
                                std::size_t depth) {
   const std::size_t row_bytes = (width * depth + 7) / 8;
   std::vector<png_byte> rows(row_bytes * height, 0);
-  const std::size_t per_byte = 8 / depth;
+  const std::uint8_t* index = indexed.indices.data();
   for (std::size_t y = 0; y < height; ++y) {
+    png_byte* out = rows.data() + y * row_bytes;
+    std::size_t shift = 8;
     for (std::size_t x = 0; x < width; ++x) {
-      const std::uint8_t index = indexed.indices[y * width + x];
-      const std::size_t shift = 8 - depth * (x % per_byte + 1);
-      rows[y * row_bytes + x / per_byte] |= static_cast<png_byte>(index << shift);
+      shift -= depth;
+      *out |= static_cast<png_byte>(*index++ << shift);
+      if (shift == 0) {
+        ++out;
+        shift = 8;
+      }
     }
   }
   return rows;
