@@ -21,10 +21,8 @@ namespace fs = std::filesystem;
 
 class DataFileTest : public ::testing::Test {
  protected:
-  fs::path Write(const std::string& name, const std::string& bytes) {
-    fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+  fs::path Write(const std::string& name, const std::string& bytes) const {
+    return scratch_.Write(name, bytes);
   }
 
   sorane::testing::ScratchDir scratch_;

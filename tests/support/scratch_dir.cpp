@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace sorane::testing {
@@ -29,6 +30,13 @@ ScratchDir::~ScratchDir() {
     }
   }
   std::filesystem::remove_all(path_, error);
+}
+
+std::filesystem::path ScratchDir::Write(const std::string& name, std::string_view bytes) const {
+  std::filesystem::path path = path_ / name;
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return path;
 }
 
 void BindUnixSocket(const std::filesystem::path& path) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace sorane::testing {
 
@@ -17,6 +18,8 @@ class ScratchDir {
 
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+  // Writes `bytes` as the file `name` in the folder and returns its path.
+  std::filesystem::path Write(const std::string& name, std::string_view bytes) const;
 
  private:
   std::filesystem::path path_;
