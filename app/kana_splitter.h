@@ -26,4 +26,51 @@ struct SplitDrop {
 };
 void SplitKana(std::string_view text, StringList& units, std::vector<SplitDrop>* dropped = nullptr);
 
+// The same units of `text`, handed one by one to `take(std::string_view)`
+// as each is complete, and each dropped character to
+// `drop(std::string_view)` at its place among them (after the units made
+// before it), without a list: `unit` holds the unit being made and is
+// reused, so nothing is allocated for a name of short units. A `unit` that
+// is not empty on entry is a unit already begun, which a leading small kana
+// joins. Raises ListIndexError (-1) for a small "ゃ", "ゅ" or "ょ" with no
+// unit before it.
+template <typename Take, typename Drop>
+void ForEachKanaUnit(std::string_view text, std::string& unit, Take&& take, Drop&& drop);
+
+}  // namespace sorane
+
+#include "app/kana_units.h"
+#include "framework/cp932.h"
+#include "framework/error.h"
+
+namespace sorane {
+
+template <typename Take, typename Drop>
+void ForEachKanaUnit(std::string_view text, std::string& unit, Take&& take, Drop&& drop) {
+  bool has_unit = !unit.empty();
+  // Characters dropped while a unit may still grow are told after it.
+  std::vector<std::string_view> held_drops;
+  const auto finish_unit = [&] {
+    if (has_unit) take(std::string_view(unit));
+    for (const std::string_view character : held_drops) drop(character);
+    held_drops.clear();
+  };
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t length = cp932::CharLength(text, pos);
+    const std::string_view character = text.substr(pos, length);
+    pos += length;
+    if (length == 2 && kana::IsJoiningSmallKana(character)) {
+      if (!has_unit) throw ListIndexError(-1);
+      unit.append(character);
+    } else if (length == 2 || character[0] == ' ') {
+      finish_unit();
+      unit.assign(length == 2 ? character : kana::kFullWidthSpace);
+      has_unit = true;
+    } else {
+      held_drops.push_back(character);
+    }
+  }
+  finish_unit();
+}
+
 }  // namespace sorane

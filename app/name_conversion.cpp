@@ -17,32 +17,23 @@ std::int32_t WrappingAdd(std::int32_t code, std::int32_t addend) {
 
 CodeList ConvertName(std::string_view name, const KanaDictionary& dictionary,
                      DroppedText* dropped) {
-  StringList units;
-  units.Reserve(name.size() / 2 + 1);  // at most one unit per two bytes, spaces aside
-  std::vector<SplitDrop> split_drops;
-  SplitKana(name, units, dropped ? &split_drops : nullptr);
-  const auto drop = [dropped](const std::string& unit) {
-    if (dropped) dropped->push_back(unit);
-  };
-  // Reports the characters the splitter dropped before unit `index`, so that
-  // everything dropped is told in the order of the name.
-  auto next_split_drop = split_drops.begin();
-  const auto drop_split_before = [&](int index) {
-    for (; next_split_drop != split_drops.end() && next_split_drop->units_before <= index;
-         ++next_split_drop) {
-      drop(next_split_drop->character);
-    }
-  };
-
   CodeList codes;
-  codes.reserve(static_cast<std::size_t>(units.Count()));
+  ConvertName(name, dictionary, codes, dropped);
+  return codes;
+}
+
+void ConvertName(std::string_view name, const KanaDictionary& dictionary, CodeList& codes,
+                 DroppedText* dropped) {
+  codes.clear();
+  const auto drop = [dropped](std::string_view lost) {
+    if (dropped) dropped->emplace_back(lost);
+  };
   bool word_start = true;
-  for (int index = 0; index < units.Count(); ++index) {
-    drop_split_before(index);
-    const std::string& unit = units[index];
+  std::string unit_buffer;  // a unit of a few bytes needs no allocation
+  const auto take = [&](std::string_view unit) {
     if (word_start && (unit == kana::kN || unit == kana::kSmallTsu)) {
       drop(unit);
-      continue;
+      return;
     }
     const int row = dictionary.Find(unit);
     if (row >= 0) {
@@ -63,9 +54,13 @@ CodeList ConvertName(std::string_view name, const KanaDictionary& dictionary,
     } else {
       drop(unit);
     }
+  };
+  try {
+    ForEachKanaUnit(name, unit_buffer, take, drop);
+  } catch (...) {
+    codes.clear();
+    throw;
   }
-  drop_split_before(units.Count());
-  return codes;
 }
 
 }  // namespace sorane

@@ -27,4 +27,10 @@ inline constexpr std::int32_t kSpaceCode = 32;
 CodeList ConvertName(std::string_view name, const KanaDictionary& dictionary,
                      DroppedText* dropped = nullptr);
 
+// The same into `codes`, which is emptied first and keeps its storage, so a
+// caller converting many names allocates nothing per name. After an error
+// `codes` holds no result.
+void ConvertName(std::string_view name, const KanaDictionary& dictionary, CodeList& codes,
+                 DroppedText* dropped = nullptr);
+
 }  // namespace sorane

@@ -32,7 +32,15 @@ std::string Session::KanaForConversion(std::string_view name) const {
 }
 
 CodeList Session::ConvertKana(std::string_view kana, DroppedText* dropped) const {
-  return ConvertName(cp932::FromUtf8(kana), dictionary_, dropped);
+  CodeList codes;
+  ConvertKana(kana, codes, dropped);
+  return codes;
+}
+
+void Session::ConvertKana(std::string_view kana, CodeList& codes, DroppedText* dropped) const {
+  thread_local std::string bytes;  // the code page 932 text, its storage reused
+  cp932::FromUtf8(kana, bytes);
+  ConvertName(bytes, dictionary_, codes, dropped);
 }
 
 std::optional<CopyContent> Session::ContentToCopy() const {

@@ -63,6 +63,9 @@ class Session {
   // `dropped`, what it loses is added to it (see ConvertName). Raises
   // ListIndexError for a text that begins with a small "ゃ".
   CodeList ConvertKana(std::string_view kana, DroppedText* dropped = nullptr) const;
+  // The same into `codes`, reusing its storage: converting many names then
+  // allocates nothing per name.
+  void ConvertKana(std::string_view kana, CodeList& codes, DroppedText* dropped = nullptr) const;
 
   // The code list of `name` (UTF-8) in the current spelling: ConvertKana of
   // its KanaForConversion, with the errors of both.

@@ -28,8 +28,19 @@ std::uint64_t ShortKeyIndex::Packed(std::string_view key) {
                       << 56;  // never 0 for the keys held, which are not empty
 }
 
+std::size_t ShortKeyIndex::TwoByteIndex(std::string_view key) {
+  return static_cast<std::size_t>(static_cast<unsigned char>(key[0])) << 8 |
+         static_cast<unsigned char>(key[1]);
+}
+
 void ShortKeyIndex::Add(std::string_view key, int row) {
   if (key.empty() || key.size() > kMaxKeyBytes) return;
+  if (key.size() == 2) {
+    if (two_byte_.empty()) two_byte_.assign(0x10000, kNoAnswer);
+    std::int32_t& answer = two_byte_[TwoByteIndex(key)];
+    if (answer == kNoAnswer) answer = row;
+    return;
+  }
   if ((used_ + 1) * 2 > slots_.size()) Rehash(std::max(kMinSlots, slots_.size() * 2));
   const std::uint64_t packed = Packed(key);
   Slot& slot = slots_[SlotOf(packed)];
@@ -39,6 +50,11 @@ void ShortKeyIndex::Add(std::string_view key, int row) {
 }
 
 std::optional<int> ShortKeyIndex::Find(std::string_view key) const {
+  if (key.size() == 2) {
+    if (two_byte_.empty()) return std::nullopt;
+    const std::int32_t answer = two_byte_[TwoByteIndex(key)];
+    return answer == kNoAnswer ? std::nullopt : std::optional<int>(answer);
+  }
   if (slots_.empty() || key.empty() || key.size() > kMaxKeyBytes) return std::nullopt;
   const std::uint64_t packed = Packed(key);
   const Slot& slot = slots_[SlotOf(packed)];

@@ -30,10 +30,17 @@ class ShortKeyIndex {
     std::int32_t row;
   };
 
+  static constexpr std::int32_t kNoAnswer = -1;
+
   static std::uint64_t Packed(std::string_view key);
+  static std::size_t TwoByteIndex(std::string_view key);
   std::size_t SlotOf(std::uint64_t packed) const;
   void Rehash(std::size_t slot_count);
 
+  // Keys of one double-byte character, most kana units, answered by their
+  // two bytes as an index (kNoAnswer: none); made with the first such key.
+  std::vector<std::int32_t> two_byte_;
+  // Other short keys, in an open-addressing table kept at most half full.
   std::vector<Slot> slots_;
   std::size_t used_ = 0;
 };

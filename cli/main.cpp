@@ -83,14 +83,14 @@ bool WritePicture(const sorane::CodeList& codes, const sorane::cli::Options& opt
 // reported, leaves the line empty and writes no picture.
 bool ConvertOne(const std::string& name, const NamePlace& place, long long number,
                 const sorane::Session& session, const sorane::cli::Options& options, Output& out) {
-  sorane::CodeList codes;
+  thread_local sorane::CodeList codes;  // its storage serves every name
   sorane::DroppedText dropped;
   // The kana converted: the name itself, or in official spelling its kana.
   std::string official_kana;
   std::string_view kana = name;
   try {
     if (session.OfficialSpelling()) kana = official_kana = session.KanaForConversion(name);
-    codes = session.ConvertKana(kana, &dropped);
+    session.ConvertKana(kana, codes, &dropped);
     sorane::cli::AppendFormatted(codes, options.format, session.CodeTable(), out.Buffer());
   } catch (const sorane::Error& error) {
     out.EndLine();

@@ -171,8 +171,14 @@ EncodeCache& ThreadEncodeCache() {
 }  // namespace
 
 std::string FromUtf8(std::string_view utf8) {
-  EncodeCache& cache = ThreadEncodeCache();
   std::string bytes;
+  FromUtf8(utf8, bytes);
+  return bytes;
+}
+
+void FromUtf8(std::string_view utf8, std::string& bytes) {
+  EncodeCache& cache = ThreadEncodeCache();
+  bytes.clear();
   bytes.reserve(utf8.size());
   const auto* text = reinterpret_cast<const std::uint8_t*>(utf8.data());
   const auto length = static_cast<std::int64_t>(utf8.size());
@@ -187,7 +193,6 @@ std::string FromUtf8(std::string_view utf8) {
       cache.Append(static_cast<char16_t>(c), bytes);
     }
   }
-  return bytes;
 }
 
 std::string ToUtf8(std::string_view text) {

@@ -13,6 +13,10 @@ namespace sorane::cp932 {
 // drops out of a name like any other single-byte character.
 std::string FromUtf8(std::string_view utf8);
 
+// The same into `bytes`, whose content it replaces and whose storage it
+// reuses.
+void FromUtf8(std::string_view utf8, std::string& bytes);
+
 // Code page 932 → UTF-8, for showing keys and messages. Bytes that form no
 // character become U+FFFD.
 std::string ToUtf8(std::string_view text);
