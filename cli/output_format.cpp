@@ -18,7 +18,7 @@ void AppendUnicodeText(const CodeList& codes, std::string& out) {
   const auto unit = [&codes](std::size_t i) {
     return static_cast<char16_t>(static_cast<std::uint32_t>(codes[i]) & 0xFFFF);
   };
-  char bytes[U8_MAX_LENGTH];
+  std::uint8_t bytes[U8_MAX_LENGTH];
   for (std::size_t i = 0; i < codes.size(); ++i) {
     char16_t lead = unit(i);
     if (lead == 0) continue;
@@ -35,8 +35,9 @@ void AppendUnicodeText(const CodeList& codes, std::string& out) {
       }
     }
     int32_t length = 0;
-    U8_APPEND_UNSAFE(bytes, length, c);
-    out.append(bytes, static_cast<std::size_t>(length));
+    const auto scalar = static_cast<std::uint32_t>(c);
+    U8_APPEND_UNSAFE(bytes, length, scalar);
+    out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
   }
 }
 

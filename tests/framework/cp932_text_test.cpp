@@ -47,10 +47,10 @@ TEST(Cp932FromUtf8, AgreesWithTheConverterOnEveryCharacterAndOnMalformedText) {
   std::string all;  // every BMP scalar value, then some beyond it
   for (char32_t c = 1; c < 0x10000; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
-    char bytes[4];
+    std::uint8_t bytes[4];
     int32_t length = 0;
     U8_APPEND_UNSAFE(bytes, length, c);
-    all.append(bytes, static_cast<std::size_t>(length));
+    all.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
   }
   all += "\U0001F600a\U00020000\U000E0001b";  // the last one is default-ignorable
   EXPECT_EQ(cp932::FromUtf8(all), ConverterFromUtf8(all));
