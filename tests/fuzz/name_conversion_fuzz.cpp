@@ -1,14 +1,66 @@
 // Converts arbitrary names with arbitrary dictionaries. The input is the
 // dictionary text, a NUL byte, then the name (both code page 932 bytes).
-// Besides the sanitizers' checks: a conversion either raises the list's index
-// error or yields at most one code per unit.
+// Besides the sanitizers' checks, the conversion must give exactly what the
+// plain reading of the rules gives: the units of SplitKana, each looked up by
+// a linear search for the first row equal with letter case ignored, initial
+// code at a word's start, medial after it, "ん"/"っ" as finals, a space as
+// 32; or the same index error.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "app/kana_splitter.h"
+#include "app/kana_units.h"
 #include "app/name_conversion.h"
+#include "framework/cp932_text.h"
 #include "framework/error.h"
+
+namespace {
+
+int LinearFind(const sorane::KanaDictionary& dictionary, std::string_view unit) {
+  const std::u32string key = sorane::cp932::CaselessKey(unit);
+  for (int i = 0; i < dictionary.slKana.Count(); ++i) {
+    if (sorane::cp932::CaselessKey(dictionary.slKana[i]) == key) return i;
+  }
+  return -1;
+}
+
+std::int32_t Plus(std::int32_t code, std::uint32_t addend) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(code) + addend);
+}
+
+// The rules read plainly; nothing when they raise the index error.
+std::optional<sorane::CodeList> Reference(std::string_view name,
+                                          const sorane::KanaDictionary& dictionary) {
+  namespace kana = sorane::kana;
+  sorane::CodeList codes;
+  try {
+    sorane::StringList units;
+    sorane::SplitKana(name, units);
+    bool word_start = true;
+    for (const std::string& unit : units) {
+      if (word_start && (unit == kana::kN || unit == kana::kSmallTsu)) continue;
+      const int row = LinearFind(dictionary, unit);
+      if (row >= 0) {
+        codes.push_back(word_start ? dictionary.lsInitial[row] : dictionary.lsMedial[row]);
+        word_start = false;
+      } else if (unit == kana::kN) {
+        codes.back() = Plus(codes.back(), 4);
+      } else if (unit == kana::kSmallTsu) {
+        codes.back() = Plus(codes.back(), 19);
+      } else if (unit == kana::kFullWidthSpace) {
+        codes.push_back(32);
+        word_start = true;
+      }
+    }
+  } catch (const sorane::ListIndexError&) {
+    return std::nullopt;
+  }
+  return codes;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -22,12 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const sorane::ListIndexError&) {
     // A malformed line: convert with the rows it left.
   }
+  std::optional<sorane::CodeList> codes;
   try {
-    const sorane::CodeList codes = sorane::ConvertName(name, dictionary);
-    sorane::StringList units;
-    sorane::SplitKana(name, units);
-    if (codes.size() > static_cast<std::size_t>(units.Count())) std::abort();
+    codes = sorane::ConvertName(name, dictionary);
   } catch (const sorane::ListIndexError&) {
   }
+  if (codes != Reference(name, dictionary)) std::abort();
   return 0;
 }
