@@ -7,10 +7,7 @@
 #include <QUrl>
 #include <string>
 
-#include "app/name_conversion.h"
-#include "app/official_spelling.h"
 #include "app/spelling_preference.h"
-#include "framework/cp932_text.h"
 #include "framework/files.h"
 #include "keyboard/frm_keyboard.h"
 #include "settings/frm_pattern.h"
@@ -29,26 +26,27 @@ constexpr char kHomePage[] = "info.html";
 
 }  // namespace
 
-TfrmSok::TfrmSok(QWidget* parent) : QMainWindow(parent) {
-  setupUi(this);
+TfrmSok::TfrmSok(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
+  ui_.setupUi(this);
   ui::SetFormFont(this);
   // The labels size themselves to their text.
-  Label1->adjustSize();
-  Label2->adjustSize();
+  ui_.Label1->adjustSize();
+  ui_.Label2->adjustSize();
   ui::SetSingleBorder(this, kClientArea);
   // 韓国の公式表記: off until the user turns it on; the choice is the user's
   // own and outlives the program.
-  mmOfficial->setChecked(LoadOfficialSpelling());
-  connect(mmOfficial, &QAction::toggled, this,
-          [](bool official) { ui::Guarded([official] { SaveOfficialSpelling(official); }); });
+  ui_.mmOfficial->setChecked(LoadOfficialSpelling());
+  session_.SetOfficialSpelling(ui_.mmOfficial->isChecked());
+  connect(ui_.mmOfficial, &QAction::toggled, this, [this](bool official) {
+    session_.SetOfficialSpelling(official);
+    ui::Guarded([official] { SaveOfficialSpelling(official); });
+  });
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
   ui::Guarded([this] { FormCreate(); });
 }
 
-void TfrmSok::FormCreate() {
-  dictionary_.LoadFile(ExecutableDirectory() + KanaDictionary::kFileName);
-}
+void TfrmSok::FormCreate() { session_.LoadDictionary(); }
 
 bool TfrmSok::eventFilter(QObject* watched, QEvent* event) {
   // A key press travels up from the focused control to its parents; only
@@ -80,34 +78,30 @@ void TfrmSok::btChangeClick() {
 }
 
 void TfrmSok::ConvertTypedName() {
-  const std::string typed = edJapan->text().toStdString();
-  const std::string name =
-      cp932::FromUtf8(mmOfficial->isChecked() ? OfficialKana(typed, Lexicon()) : typed);
-  const CodeList codes = ConvertName(name, dictionary_);
-  frmKeyboard->DisplayCodes(*imHan, codes);
+  LoadLexiconOnFirstOfficialUse();
+  const CodeList codes = session_.Convert(ui_.edJapan->text().toStdString());
+  frmKeyboard->DisplayCodes(*ui_.imHan, codes);
   DescribeResult();
-  edJapan->setFocus();
+  ui_.edJapan->setFocus();
 }
 
-const NameLexicon& TfrmSok::Lexicon() {
-  if (!lexicon_tried_) {
-    lexicon_tried_ = true;
-    lexicon_.LoadFile(ExecutableDirectory() + NameLexicon::kFileName);
-  }
-  return lexicon_;
+void TfrmSok::LoadLexiconOnFirstOfficialUse() {
+  if (!session_.OfficialSpelling() || lexicon_tried_) return;
+  lexicon_tried_ = true;
+  session_.LoadLexicon();
 }
 
 void TfrmSok::DescribeResult() {
-  // The picture is drawn from the keyboard window's buffer; a screen reader
-  // reads the same text.
+  // The picture is drawn from the session's buffer; a screen reader reads
+  // the same text.
   CodeList codes;
-  frmKeyboard->Buffer->GetCodes(codes);
+  session_.Buffer.GetCodes(codes);
   std::u16string text;
   for (const std::int32_t code : codes)
     if (code != 0) text += static_cast<char16_t>(code);
   const QString hangul = QString::fromStdU16String(text);
-  imHan->setAccessibleName(hangul);
-  imHan->setAccessibleDescription(hangul);
+  ui_.imHan->setAccessibleName(hangul);
+  ui_.imHan->setAccessibleDescription(hangul);
 }
 
 void TfrmSok::btCloseClick() { close(); }
@@ -138,13 +132,13 @@ void TfrmSok::P1Click() {
 void TfrmSok::ChangeSettings() {
   hide();
   // The EUC-KR patterns need the code table.
-  const bool has_table = frmKeyboard->CodeTable->HasTable();
-  frmPattern->rbCopy2->setEnabled(has_table);
-  frmPattern->rbPaste2->setEnabled(has_table);
+  const bool has_table = frmKeyboard->HasTable();
+  frmPattern->rbCopy2()->setEnabled(has_table);
+  frmPattern->rbPaste2()->setEnabled(has_table);
   // Paste belongs to the keyboard surface, which this program never shows.
-  frmPattern->GroupBox2->setEnabled(false);
-  frmPattern->Execute(frmKeyboard->Settings.Patterns);
-  frmPattern->GroupBox2->setEnabled(true);
+  frmPattern->GroupBox2()->setEnabled(false);
+  frmPattern->Execute(frmKeyboard->Settings().Patterns);
+  frmPattern->GroupBox2()->setEnabled(true);
   // Back in its old place as a normal window, even when a copy minimised it
   // earlier.
   ui::StartNormalNextShow(this);

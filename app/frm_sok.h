@@ -1,25 +1,24 @@
 // The main window: the name field, the convert button, the image the Hangul
-// result is drawn in, a close button and the menu. It owns the kana
-// dictionary; the keyboard window and the pattern dialog serve it through
-// frmKeyboard and frmPattern.
+// result is drawn in, a close button and the menu. A view of the program's
+// session: it loads the kana dictionary into it and converts through it; the
+// keyboard window and the pattern dialog serve it through frmKeyboard and
+// frmPattern.
 #pragma once
 
 #include <QMainWindow>
 
-#include "app/kana_dictionary.h"
-#include "app/name_lexicon.h"
+#include "app/session.h"
 #include "ui_frm_sok.h"
 
 namespace sorane {
 
-class TfrmSok : public QMainWindow, public Ui::TfrmSok {
+class TfrmSok : public QMainWindow {
   Q_OBJECT
 
  public:
   // Builds the layout, then runs FormCreate; an error there is reported and
-  // the window is created all the same. The dictionary is a member, so it
-  // exists even then and is freed with the window.
-  explicit TfrmSok(QWidget* parent = nullptr);
+  // the window is created all the same. `session` must outlive the window.
+  explicit TfrmSok(Session& session, QWidget* parent = nullptr);
 
  public Q_SLOTS:
   // The handlers wired in the layout. Qt calls them, so each reports its
@@ -49,16 +48,17 @@ class TfrmSok : public QMainWindow, public Ui::TfrmSok {
   void ConvertTypedName();
   void CopyResult();
   void ChangeSettings();
-  // The name lexicon of the official spelling, loaded at its first use; a
-  // load error is reported then, once, and the rules decide alone.
-  const NameLexicon& Lexicon();
+  // The name lexicon is loaded into the session at the official spelling's
+  // first use; a load error is reported then, once, and the rules decide
+  // alone.
+  void LoadLexiconOnFirstOfficialUse();
 
   // Gives imHan the Hangul it shows as accessible name and description,
   // empty when it is blank.
   void DescribeResult();
 
-  KanaDictionary dictionary_;
-  NameLexicon lexicon_;
+  Ui::TfrmSok ui_;
+  Session& session_;
   bool lexicon_tried_ = false;
 };
 

@@ -4,9 +4,6 @@
 #include <QIcon>
 #include <exception>
 
-#include "app/frm_sok.h"
-#include "keyboard/frm_keyboard.h"
-#include "settings/frm_pattern.h"
 #include "ui/application.h"
 #include "ui/desktop_start.h"
 #include "ui/error_box.h"
@@ -18,7 +15,13 @@ static void InitWindowResources() { Q_INIT_RESOURCE(sorane); }
 
 namespace sorane {
 
-void CreateWindows() {
+ProgramWindows::ProgramWindows(Session& session)
+    : sok_(frmSok, session), keyboard_(frmKeyboard, session), pattern_(frmPattern) {
+  // The task bar button shows the application title.
+  frmSok->setWindowIconText(ui::ApplicationTitle());
+}
+
+std::unique_ptr<ProgramWindows> CreateWindows(Session& session) {
   InitWindowResources();
   ui::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
   QIcon icon;
@@ -28,12 +31,7 @@ void CreateWindows() {
   // Closing the main window ends the program; the hidden windows, and the
   // dialog closing while the main window is hidden, must not.
   QApplication::setQuitOnLastWindowClosed(false);
-
-  frmSok = new TfrmSok;
-  // The task bar button shows the application title.
-  frmSok->setWindowIconText(ui::ApplicationTitle());
-  frmKeyboard = new TfrmKeyboard;
-  frmPattern = new TfrmPattern;
+  return std::make_unique<ProgramWindows>(session);
 }
 
 void ShowMainWindow() {
@@ -41,14 +39,22 @@ void ShowMainWindow() {
   frmSok->show();
 }
 
-void DestroyWindows() {
-  delete frmPattern;
-  frmPattern = nullptr;
-  delete frmKeyboard;
-  frmKeyboard = nullptr;
-  delete frmSok;
-  frmSok = nullptr;
+namespace {
+
+// Creates the windows over `session` and runs the event loop. An error that
+// escapes is reported while the windows still exist; they close after it.
+void RunWindows(Session& session) {
+  std::unique_ptr<ProgramWindows> windows;
+  try {
+    windows = CreateWindows(session);
+    ShowMainWindow();
+    QApplication::exec();
+  } catch (...) {
+    ui::ReportError(std::current_exception());
+  }
 }
+
+}  // namespace
 
 int RunApplication(int argc, char** argv) {
   // The menu belongs in the window, as the layout draws it. A desktop-wide
@@ -57,13 +63,12 @@ int RunApplication(int argc, char** argv) {
   // Command-line arguments are not read, Qt's own options included.
   const auto application = ui::OpenDesktop(argc > 0 ? argv[0] : nullptr);
   try {
-    CreateWindows();
-    ShowMainWindow();
-    QApplication::exec();
+    // The application holds the session; the windows only refer to it.
+    Session session = Session::ForThisProgram();
+    RunWindows(session);
   } catch (...) {
     ui::ReportError(std::current_exception());
   }
-  DestroyWindows();
   return 0;
 }
 

@@ -1,8 +1,12 @@
 #include "keyboard/frm_keyboard.h"
 
+#include <new>
+#include <optional>
+#include <utility>
+
+#include "framework/clipboard.h"
 #include "keyboard/clipboard_export.h"
 #include "keyboard/glyph_set.h"
-#include "settings/settings_location.h"
 #include "ui/application.h"
 #include "ui/error_box.h"
 #include "ui/form.h"
@@ -20,8 +24,8 @@ const GlyphSet kNoGlyphs{};
 
 }  // namespace
 
-TfrmKeyboard::TfrmKeyboard(QWidget* parent) : QWidget(parent), settings_file_(SettingsPath()) {
-  setupUi(this);
+TfrmKeyboard::TfrmKeyboard(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+  ui_.setupUi(this);
   ui::SetFormFont(this);
   ui::Guarded([this] { FormCreate(); });
 }
@@ -33,11 +37,9 @@ TfrmKeyboard::~TfrmKeyboard() {
 }
 
 void TfrmKeyboard::FormCreate() {
-  imMoji->MutablePicture().SetSize(imMoji->Width(), imMoji->Height());
-  imMoji->PictureChanged();
-  Buffer = std::make_unique<TKeyboard>();
-  CodeTable = std::make_unique<TUni2Euc>();
-  Renderer = std::make_unique<GlyphRenderer>(*Buffer, kNoGlyphs, *imMoji);
+  ui_.imMoji->MutablePicture().SetSize(ui_.imMoji->Width(), ui_.imMoji->Height());
+  ui_.imMoji->PictureChanged();
+  renderer_ = std::make_unique<GlyphRenderer>(session_.Buffer, kNoGlyphs, *ui_.imMoji);
   ui::SetHintHandler([this] { ApplicationHint(); });
 
   // The steps that read. The glyph set is part of the program and fails only
@@ -45,31 +47,37 @@ void TfrmKeyboard::FormCreate() {
   // first needs it. A code table that cannot be read is reported on its own,
   // so that it never keeps the stored settings from loading (and from being
   // saved again at closing).
-  Renderer = std::make_unique<GlyphRenderer>(
-      *Buffer, BuiltInGlyphSet(), *imMoji,
-      []() -> const GlyphSet& { return BuiltInGlyphSet(glyphs::kDoubleScale); });
-  ui::Guarded([this] { CodeTable->LoadIfPresent(TUni2Euc::DefaultPath()); });
-  settings_file_.Load(Settings);
+  renderer_ = std::make_unique<GlyphRenderer>(
+      session_.Buffer, Session::Glyphs(1), *ui_.imMoji,
+      []() -> const GlyphSet& { return Session::Glyphs(glyphs::kDoubleScale); });
+  ui::Guarded([this] { session_.LoadCodeTable(); });
+  session_.LoadSettings();
 }
 
 void TfrmKeyboard::FormDestroy() {
   // Every run writes the block back, changed or not, unless it could not
   // be read: then the stored settings are kept rather than replaced by zeros.
-  // A per-user settings file gets its folder at the first save.
-  CreateSettingsFolder(settings_file_.Path());
-  settings_file_.Save(Settings);
+  session_.SaveSettings();
 }
 
 void TfrmKeyboard::DisplayCodes(Image& image, const CodeList& codes) {
-  Renderer->DisplayCodes(image, codes);
+  renderer_->DisplayCodes(image, codes);
 }
 
-void TfrmKeyboard::btClearClick() { Renderer->btClearClick(); }
+void TfrmKeyboard::btClearClick() { renderer_->btClearClick(); }
 
 void TfrmKeyboard::btCopyClick() {
-  CopyBuffer(*Buffer, Settings.Patterns, *CodeTable, ui::Clipboard(), [this] { btClearClick(); });
+  // Everything is built before the clipboard is opened; a failed copy places
+  // nothing and keeps the buffer.
+  try {
+    std::optional<CopyContent> content = session_.ContentToCopy();
+    if (content) PlaceOnClipboard(ui::Clipboard(), std::move(*content));
+  } catch (const std::bad_alloc&) {
+    throw ClipboardMemoryError();
+  }
+  if (session_.ClearsOnCopy()) btClearClick();
 }
 
-void TfrmKeyboard::ApplicationHint() { StatusBar1->showMessage(ui::CurrentHint()); }
+void TfrmKeyboard::ApplicationHint() { ui_.StatusBar1->showMessage(ui::CurrentHint()); }
 
 }  // namespace sorane

@@ -1,35 +1,37 @@
 // The keyboard window: never shown, it is the service window of the Hangul
-// display. It owns the text buffer, the EUC-KR code table, the glyph
-// renderer with its glyph lists and target image, and the settings block,
-// which it loads when created and saves when destroyed. The main window
-// reaches all of them through frmKeyboard.
+// display. A view of the program's session: it loads the code table and the
+// settings into it when created and saves the settings when destroyed, and
+// its glyph renderer draws the session's buffer into its target image. The
+// main window reaches it through frmKeyboard.
 #pragma once
 
 #include <QWidget>
 #include <memory>
 
+#include "app/session.h"
 #include "encoding/uni2euc.h"
 #include "framework/code_list.h"
 #include "keyboard/glyph_renderer.h"
 #include "keyboard/image.h"
 #include "keyboard/keyboard.h"
 #include "settings/settings_block.h"
-#include "settings/settings_file.h"
 #include "ui_frm_keyboard.h"
 
 namespace sorane {
 
-class TfrmKeyboard : public QWidget, public Ui::TfrmKeyboard {
+class TfrmKeyboard : public QWidget {
   Q_OBJECT
 
  public:
   // Builds the layout, then runs FormCreate; an error there is reported and
-  // the window is created all the same.
-  explicit TfrmKeyboard(QWidget* parent = nullptr);
+  // the window is created all the same. `session` must outlive the window.
+  explicit TfrmKeyboard(Session& session, QWidget* parent = nullptr);
   // Runs FormDestroy, which saves the settings; an error there is reported.
   ~TfrmKeyboard() override;
 
   // Makes `image` the target, loads `codes` into the buffer and draws them.
+  // The target is kept until the next DisplayCodes, so `image` must live
+  // as long as this window or be replaced before it goes.
   void DisplayCodes(Image& image, const CodeList& codes);
   // Empties the buffer and blanks the current target.
   void btClearClick();
@@ -38,19 +40,23 @@ class TfrmKeyboard : public QWidget, public Ui::TfrmKeyboard {
   void btCopyClick();
   // Shows the application's current hint in the status bar.
   void ApplicationHint();
+  // Whether the EUC-KR code table was read, which the EUC-KR patterns need.
+  bool HasTable() const { return session_.CodeTable().HasTable(); }
 
-  // Created by FormCreate before any step that can fail, so none of them is
-  // ever null once the window exists; freed last created first.
-  std::unique_ptr<TKeyboard> Buffer;
-  std::unique_ptr<TUni2Euc> CodeTable;
-  std::unique_ptr<GlyphRenderer> Renderer;  // GlyphList, SheetList, TargetImage
-  TSettingsBlock Settings;
+  // The session's parts this window serves.
+  TKeyboard& Buffer() { return session_.Buffer; }
+  const TUni2Euc& CodeTable() const { return session_.CodeTable(); }
+  TSettingsBlock& Settings() { return session_.Settings; }
 
  private:
   void FormCreate();
   void FormDestroy();
 
-  SettingsFile settings_file_;
+  Ui::TfrmKeyboard ui_;
+  Session& session_;
+  // Made by FormCreate before any step that can fail, so it exists once the
+  // window does.
+  std::unique_ptr<GlyphRenderer> renderer_;
 };
 
 extern TfrmKeyboard* frmKeyboard;

@@ -41,19 +41,19 @@ QRadioButton* FirstFocus(const PatternButtons& buttons) {
 }  // namespace
 
 TfrmPattern::TfrmPattern(QWidget* parent) : QDialog(parent) {
-  setupUi(this);
+  ui_.setupUi(this);
   ui::SetFormFont(this);
   ui::SetSingleBorder(this, QSize(373, 357));
   setModal(true);
 }
 
 std::int32_t TfrmPattern::Execute(TPatternSettings& settings) {
-  const PatternButtons copy{rbCopy1, rbCopy2, rbCopy3, rbCopy4};
-  const PatternButtons paste{rbPaste1, rbPaste2, rbPaste3, rbPaste4};
+  const PatternButtons copy{ui_.rbCopy1, ui_.rbCopy2, ui_.rbCopy3, ui_.rbCopy4};
+  const PatternButtons paste{ui_.rbPaste1, ui_.rbPaste2, ui_.rbPaste3, ui_.rbPaste4};
   ShowPattern(copy, settings.CopyPattern);
   ShowPattern(paste, settings.PastePattern);
-  cbClear1->setChecked(settings.ClearOnCopy != 0);
-  cbClear2->setChecked(settings.ClearOnPaste != 0);
+  ui_.cbClear1->setChecked(settings.ClearOnCopy != 0);
+  ui_.cbClear2->setChecked(settings.ClearOnPaste != 0);
 
   if (QRadioButton* first = FirstFocus(copy)) first->setFocus();
   ui::CentreOnScreen(this);
@@ -63,8 +63,8 @@ std::int32_t TfrmPattern::Execute(TPatternSettings& settings) {
 
   settings.CopyPattern = ChosenPattern(copy, settings.CopyPattern);
   settings.PastePattern = ChosenPattern(paste, settings.PastePattern);
-  settings.ClearOnCopy = cbClear1->isChecked() ? 1 : 0;
-  settings.ClearOnPaste = cbClear2->isChecked() ? 1 : 0;
+  settings.ClearOnCopy = ui_.cbClear1->isChecked() ? 1 : 0;
+  settings.ClearOnPaste = ui_.cbClear2->isChecked() ? 1 : 0;
   return result;
 }
 

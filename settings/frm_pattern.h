@@ -12,7 +12,7 @@
 
 namespace sorane {
 
-class TfrmPattern : public QDialog, public Ui::TfrmPattern {
+class TfrmPattern : public QDialog {
   Q_OBJECT
 
  public:
@@ -28,6 +28,12 @@ class TfrmPattern : public QDialog, public Ui::TfrmPattern {
   // The enabled state of the controls is the caller's and left alone.
   std::int32_t Execute(TPatternSettings& settings);
 
+  // The controls the Settings command greys before showing the dialog: the
+  // EUC-KR copy and paste buttons, and the whole paste group.
+  QRadioButton* rbCopy2() const { return ui_.rbCopy2; }
+  QRadioButton* rbPaste2() const { return ui_.rbPaste2; }
+  QGroupBox* GroupBox2() const { return ui_.GroupBox2; }
+
  public Q_SLOTS:
   void btOkClick();
 
@@ -35,6 +41,9 @@ class TfrmPattern : public QDialog, public Ui::TfrmPattern {
   // Neither button is the dialog's default or cancel button: Esc does
   // nothing, and Enter presses only a focused button.
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  Ui::TfrmPattern ui_;
 };
 
 extern TfrmPattern* frmPattern;

@@ -1,10 +1,14 @@
-// The hidden keyboard window after the real start-up: what it owns, which
+// The hidden keyboard window after the real start-up: what it loads, which
 // image it draws into, the hint it relays, and the settings it writes back.
 #include "keyboard/frm_keyboard.h"
 
 #include <sys/stat.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTest>
 
@@ -13,6 +17,7 @@
 #include "framework/memory_clipboard.h"
 #include "keyboard/glyph_set.h"
 #include "settings/frm_pattern.h"
+#include "ui/image.h"
 #include "ui/system_clipboard.h"
 #include "window_test_support.h"
 
@@ -34,52 +39,49 @@ class FrmKeyboardTest : public QObject {
 
  private Q_SLOTS:
   void init() {
-    CopyBesideProgram("sok.dll");
-    CopyBesideProgram("euc2uni.dll");
-    RemoveBesideProgram("hansok.dat");
+    CopyToProgramFolder("sok.dll");
+    CopyToProgramFolder("euc2uni.dll");
+    RemoveFromProgramFolder("hansok.dat");
   }
 
-  void ownsItsObjectsAfterStartUp() {
+  void startsHiddenWithTheCodeTableAndItsOwnImageSized() {
     RunningProgram program;
     program.ShowMainWindow();
     QVERIFY(!frmKeyboard->isVisible());
-    QVERIFY(frmKeyboard->CodeTable->HasTable());
-    const GlyphSet& glyphs = BuiltInGlyphSet();
-    const auto& glyph_list = frmKeyboard->Renderer->GlyphList();
-    const auto& sheet_list = frmKeyboard->Renderer->SheetList();
-    QCOMPARE(glyph_list.size(), 40u);
-    QCOMPARE(sheet_list.size(), 19u);
-    // Unicode order: ㅇ is entry 11, ㅏ entry 19, ㅐ entry 20; ㅇ's sheet 11.
-    for (const std::size_t entry : {11u, 19u, 20u})
-      QCOMPARE(glyph_list[entry], &glyphs.jamo[entry]);
-    QCOMPARE(sheet_list[11], &glyphs.sheets[11]);
-    QCOMPARE(&frmKeyboard->Renderer->TargetImage(), static_cast<Image*>(frmKeyboard->imMoji));
-    QCOMPARE(frmKeyboard->imMoji->Picture().Width(), 545);
-    QCOMPARE(frmKeyboard->imMoji->Picture().Height(), 24);
+    QVERIFY(frmKeyboard->HasTable());
+    const auto* moji = Find<ui::TImage>(frmKeyboard, "imMoji");
+    QCOMPARE(moji->Picture().Width(), 545);
+    QCOMPARE(moji->Picture().Height(), 24);
   }
 
+  // Clear blanks the image of the last DisplayCodes only: the window's own
+  // before any conversion, the main window's result after one.
   void clearsTheImageOfTheLastConversion() {
     RunningProgram program;
     program.ShowMainWindow();
-    // Before any conversion the target is the window's own image.
-    frmKeyboard->DisplayCodes(*frmKeyboard->imMoji, {0xD55C});
+    auto* moji = Find<ui::TImage>(frmKeyboard, "imMoji");
+    auto* han = Find<ui::TImage>(frmSok, "imHan");
+    frmKeyboard->DisplayCodes(*moji, {0xD55C});
+    QVERIFY(!IsBlank(moji->Picture()));
     frmKeyboard->btClearClick();
-    QVERIFY(IsBlank(frmKeyboard->imMoji->Picture()));
-    QCOMPARE(frmSok->imHan->Picture().Width(), 0);
+    QVERIFY(IsBlank(moji->Picture()));
+    QCOMPARE(han->Picture().Width(), 0);
 
-    frmSok->edJapan->setText("やまだ");
-    frmSok->btChange->click();
-    QCOMPARE(&frmKeyboard->Renderer->TargetImage(), static_cast<Image*>(frmSok->imHan));
-    QVERIFY(!IsBlank(frmSok->imHan->Picture()));
+    frmKeyboard->DisplayCodes(*moji, {0xD55C});
+    Find<QLineEdit>(frmSok, "edJapan")->setText("やまだ");
+    Find<QPushButton>(frmSok, "btChange")->click();
+    QVERIFY(!IsBlank(han->Picture()));
     frmKeyboard->btClearClick();
-    QVERIFY(IsBlank(frmSok->imHan->Picture()));
+    QVERIFY(IsBlank(han->Picture()));
+    QVERIFY(!IsBlank(moji->Picture()));
   }
 
   void relaysTheApplicationHint() {
     RunningProgram program;
     QStatusTipEvent tip("名前をひらがなで入力します");
-    QApplication::sendEvent(frmSok->edJapan, &tip);
-    QCOMPARE(frmKeyboard->StatusBar1->currentMessage(), "名前をひらがなで入力します");
+    QApplication::sendEvent(Find<QLineEdit>(frmSok, "edJapan"), &tip);
+    QCOMPARE(Find<QStatusBar>(frmKeyboard, "StatusBar1")->currentMessage(),
+             "名前をひらがなで入力します");
   }
 
   void unreadableDataFiles_data() {
@@ -97,8 +99,8 @@ class FrmKeyboardTest : public QObject {
     QFETCH(QString, unreadable);
     const bool settings_readable = unreadable != "hansok.dat";
     const std::string stored = std::string(4, '\0') + "\x03" + std::string(19, '\0');
-    PlaceBesideProgram("hansok.dat", stored);
-    PlaceUnopenableBesideProgram(unreadable.toStdString());
+    PlaceInProgramFolder("hansok.dat", stored);
+    PlaceUnopenableInProgramFolder(unreadable.toStdString());
     MemoryClipboard memory;
     TClipboard clipboard(memory);
     TClipboard* const previous = ui::SetClipboard(&clipboard);
@@ -108,40 +110,41 @@ class FrmKeyboardTest : public QObject {
       program.ShowMainWindow();
       QCOMPARE(boxes.Boxes().size(), 1u);
       QCOMPARE(boxes.Boxes()[0].text,
-               QString::fromStdString("ファイル " + ExecutableDirectory() +
-                                      unreadable.toStdString() + " は開けません"));
+               QString::fromStdString("ファイル " +
+                                      (ProgramFolder() / unreadable.toStdString()).string() +
+                                      " は開けません"));
       const TSettingsBlock stored_block{0, {tpHexRef, 0, 0, 0}, 0};
-      QCOMPARE(frmKeyboard->Settings, settings_readable ? stored_block : TSettingsBlock{});
-      QCOMPARE(frmKeyboard->CodeTable->HasTable(), unreadable != "euc2uni.dll");
+      QCOMPARE(frmKeyboard->Settings(), settings_readable ? stored_block : TSettingsBlock{});
+      QCOMPARE(frmKeyboard->HasTable(), unreadable != "euc2uni.dll");
 
-      frmSok->edJapan->setText("やまだ");
-      frmSok->btChange->click();
-      QVERIFY(!IsBlank(frmSok->imHan->Picture()));
-      frmSok->C2->trigger();
+      Find<QLineEdit>(frmSok, "edJapan")->setText("やまだ");
+      Find<QPushButton>(frmSok, "btChange")->click();
+      QVERIFY(!IsBlank(Find<ui::TImage>(frmSok, "imHan")->Picture()));
+      Find<QAction>(frmSok, "C2")->trigger();
       // The stored hexadecimal pattern places one text; the zero block's
       // Unicode pattern places two.
       QCOMPARE(memory.Formats().size(), settings_readable ? 1u : 2u);
-      WhenShown("frmPattern", [](QWidget*) { frmPattern->btCancel->click(); });
-      frmSok->P1->trigger();
+      WhenShown("frmPattern", [](QWidget*) { Find<QPushButton>(frmPattern, "btCancel")->click(); });
+      Find<QAction>(frmSok, "P1")->trigger();
       QVERIFY(frmSok->isVisible());
       QCOMPARE(boxes.Boxes().size(), 1u);
-      frmKeyboard->Settings.Patterns.ClearOnCopy = 1;
+      frmKeyboard->Settings().Patterns.ClearOnCopy = 1;
     }
     ui::SetClipboard(previous);
     if (settings_readable) {
       QCOMPARE(
-          ReadBesideProgram("hansok.dat"),
+          ReadFromProgramFolder("hansok.dat"),
           std::string(4, '\0') + "\x03" + std::string(3, '\0') + "\x01" + std::string(15, '\0'));
     } else {
       struct stat status {};
-      QVERIFY(::stat((ExecutableDirectory() + "hansok.dat").c_str(), &status) == 0);
+      QVERIFY(::stat((ProgramFolder() / "hansok.dat").c_str(), &status) == 0);
       QVERIFY(S_ISSOCK(status.st_mode));
     }
   }
 
   void writesTheSettingsAtEveryShutdown() {
     { RunningProgram program; }
-    QCOMPARE(ReadBesideProgram("hansok.dat"), std::string(24, '\0'));
+    QCOMPARE(ReadFromProgramFolder("hansok.dat"), std::string(24, '\0'));
   }
 };
 

@@ -3,11 +3,15 @@
 #include "settings/frm_pattern.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "window_test_support.h"
 
 using namespace sorane;
+using sorane::testing::Find;
 using sorane::testing::WhenShown;
 
 Q_DECLARE_METATYPE(sorane::TPatternSettings)
@@ -34,9 +38,13 @@ int Selected(std::initializer_list<QRadioButton*> buttons) {
 }
 
 Shown WhatIsShown(const TfrmPattern& dialog) {
-  return {Selected({dialog.rbCopy1, dialog.rbCopy2, dialog.rbCopy3, dialog.rbCopy4}),
-          Selected({dialog.rbPaste1, dialog.rbPaste2, dialog.rbPaste3, dialog.rbPaste4}),
-          dialog.cbClear1->isChecked(), dialog.cbClear2->isChecked()};
+  return {
+      Selected({Find<QRadioButton>(&dialog, "rbCopy1"), dialog.rbCopy2(),
+                Find<QRadioButton>(&dialog, "rbCopy3"), Find<QRadioButton>(&dialog, "rbCopy4")}),
+      Selected({Find<QRadioButton>(&dialog, "rbPaste1"), dialog.rbPaste2(),
+                Find<QRadioButton>(&dialog, "rbPaste3"), Find<QRadioButton>(&dialog, "rbPaste4")}),
+      Find<QCheckBox>(&dialog, "cbClear1")->isChecked(),
+      Find<QCheckBox>(&dialog, "cbClear2")->isChecked()};
 }
 
 // Runs Execute on `settings`, doing `act` as the user once the dialog shows.
@@ -46,24 +54,24 @@ std::int32_t ExecuteAnd(TfrmPattern& dialog, TPatternSettings& settings, Act act
     if (shown) *shown = WhatIsShown(dialog);
     switch (act) {
       case Act::kOk:
-        dialog.btOk->click();
+        Find<QPushButton>(&dialog, "btOk")->click();
         break;
       case Act::kCancel:
-        dialog.btCancel->click();
+        Find<QPushButton>(&dialog, "btCancel")->click();
         break;
       case Act::kCloseBox:
         dialog.close();
         break;
       case Act::kChooseDecimalThenOk:
-        dialog.rbCopy3->click();
-        dialog.btOk->click();
+        Find<QRadioButton>(&dialog, "rbCopy3")->click();
+        Find<QPushButton>(&dialog, "btOk")->click();
         break;
       case Act::kChangeThenCancel:
-        dialog.rbCopy4->click();
-        dialog.rbPaste2->click();
-        dialog.cbClear1->click();
-        dialog.cbClear2->click();
-        dialog.btCancel->click();
+        Find<QRadioButton>(&dialog, "rbCopy4")->click();
+        dialog.rbPaste2()->click();
+        Find<QCheckBox>(&dialog, "cbClear1")->click();
+        Find<QCheckBox>(&dialog, "cbClear2")->click();
+        Find<QPushButton>(&dialog, "btCancel")->click();
         break;
     }
   });
@@ -91,18 +99,21 @@ class FrmPatternTest : public QObject {
     QCOMPARE(dialog.size(), QSize(373, 357));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(dialog.btOk->geometry(), QRect(200, 320, 75, 25));
-    QCOMPARE(dialog.btCancel->geometry(), QRect(288, 320, 75, 25));
-    QCOMPARE(dialog.GroupBox2->geometry(), QRect(8, 168, 353, 145));
-    QCOMPARE(dialog.rbPaste3->geometry(), QRect(8, 72, 329, 17));
+    QCOMPARE(Find<QPushButton>(&dialog, "btOk")->geometry(), QRect(200, 320, 75, 25));
+    QCOMPARE(Find<QPushButton>(&dialog, "btCancel")->geometry(), QRect(288, 320, 75, 25));
+    QCOMPARE(dialog.GroupBox2()->geometry(), QRect(8, 168, 353, 145));
+    QCOMPARE(Find<QRadioButton>(&dialog, "rbPaste3")->geometry(), QRect(8, 72, 329, 17));
     // The references show with their ampersands, as the copy produces them.
-    for (QRadioButton* button : {dialog.rbCopy3, dialog.rbPaste3})
+    for (QRadioButton* button :
+         {Find<QRadioButton>(&dialog, "rbCopy3"), Find<QRadioButton>(&dialog, "rbPaste3")})
       QCOMPARE(ShownCaption(button), "10進UNICODE(&#54620;&#45800;など)HP作成用");
-    for (QRadioButton* button : {dialog.rbCopy4, dialog.rbPaste4})
+    for (QRadioButton* button :
+         {Find<QRadioButton>(&dialog, "rbCopy4"), Find<QRadioButton>(&dialog, "rbPaste4")})
       QCOMPARE(ShownCaption(button), "16進UNICODE(&#xd55c;&#xb2e8;など)HP作成用");
-    for (QPushButton* button : {dialog.btOk, dialog.btCancel})
+    for (QPushButton* button :
+         {Find<QPushButton>(&dialog, "btOk"), Find<QPushButton>(&dialog, "btCancel")})
       QVERIFY(!button->isDefault() && !button->autoDefault());
-    QCOMPARE(dialog.cbClear2->text(), "貼り付け時にデータを消去する");
+    QCOMPARE(Find<QCheckBox>(&dialog, "cbClear2")->text(), "貼り付け時にデータを消去する");
     QCOMPARE(WhatIsShown(dialog), Shown{});
   }
 
@@ -141,14 +152,14 @@ class FrmPatternTest : public QObject {
     QFETCH(std::int32_t, result);
     QFETCH(TPatternSettings, after);
     TfrmPattern dialog;
-    dialog.rbCopy2->setEnabled(euc_kr_enabled);
+    dialog.rbCopy2()->setEnabled(euc_kr_enabled);
     TPatternSettings settings = before;
     Shown seen;
     QCOMPARE(ExecuteAnd(dialog, settings, act, &seen), result);
     QCOMPARE(seen, shown);
     QCOMPARE(settings, after);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.rbCopy2->isEnabled(), euc_kr_enabled);
+    QCOMPARE(dialog.rbCopy2()->isEnabled(), euc_kr_enabled);
   }
 
   void controlsKeepTheirStateBetweenShowings() {
@@ -178,12 +189,12 @@ class FrmPatternTest : public QObject {
     QFETCH(bool, euc_kr_enabled);
     QFETCH(QString, focused);
     TfrmPattern dialog;
-    dialog.rbCopy2->setEnabled(euc_kr_enabled);
+    dialog.rbCopy2()->setEnabled(euc_kr_enabled);
     TPatternSettings settings{copy_pattern, 0, 0, 0};
     QString seen;
     WhenShown("frmPattern", [&](QWidget*) {
       seen = dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString();
-      dialog.btCancel->click();
+      Find<QPushButton>(&dialog, "btCancel")->click();
     });
     dialog.Execute(settings);
     QCOMPARE(seen, focused);
@@ -200,9 +211,9 @@ class FrmPatternTest : public QObject {
       QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
       QTest::keyClick(dialog.focusWidget(), Qt::Key_Enter);
       visible_after_keys = dialog.isVisible();
-      dialog.rbCopy4->click();
-      dialog.btCancel->setFocus();
-      QTest::keyClick(dialog.btCancel, Qt::Key_Return);
+      Find<QRadioButton>(&dialog, "rbCopy4")->click();
+      Find<QPushButton>(&dialog, "btCancel")->setFocus();
+      QTest::keyClick(Find<QPushButton>(&dialog, "btCancel"), Qt::Key_Return);
     });
     QCOMPARE(dialog.Execute(settings), 2);
     QVERIFY(visible_after_keys);

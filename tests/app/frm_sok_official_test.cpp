@@ -1,10 +1,12 @@
 // The main window's 韓国の公式表記 item: where it sits, what 変換 does with
 // it, and that the choice is remembered per user, outside hansok.dat.
-#include <QDir>
+#include <QAction>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 
 #include "app/frm_sok.h"
 #include "keyboard/frm_keyboard.h"
@@ -17,7 +19,7 @@ namespace {
 
 CodeList BufferCodes() {
   CodeList codes;
-  frmKeyboard->Buffer->GetCodes(codes);
+  frmKeyboard->Buffer().GetCodes(codes);
   return codes;
 }
 
@@ -30,39 +32,32 @@ CodeList CodesOf(std::u16string_view hangul) {
 }
 
 void Convert(const QString& name) {
-  frmSok->edJapan->setText(name);
-  QTest::mouseClick(frmSok->btChange, Qt::LeftButton);
+  Find<QLineEdit>(frmSok, "edJapan")->setText(name);
+  QTest::mouseClick(Find<QPushButton>(frmSok, "btChange"), Qt::LeftButton);
 }
 
 class FrmSokOfficialTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void initTestCase() {
-    // The user's configuration folder, for this test alone: set before
-    // anything reads settings, so the real one is never touched.
-    QVERIFY(config_.isValid());
-    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-  }
-
   void init() {
-    CopyBesideProgram("sok.dll");
-    CopyBesideProgram("euc2uni.dll");
-    CopyBesideProgram("names.dat");
-    RemoveBesideProgram("hansok.dat");
-    QDir(config_.path()).removeRecursively();
-    QDir().mkpath(config_.path());
+    CopyToProgramFolder("sok.dll");
+    CopyToProgramFolder("euc2uni.dll");
+    CopyToProgramFolder("names.dat");
+    RemoveFromProgramFolder("hansok.dat");
+    std::filesystem::remove_all(ConfigFolder());
+    std::filesystem::create_directory(ConfigFolder());
   }
 
   void itemFollowsSettingsAndStartsOff() {
     RunningProgram program;
-    const QList<QAction*> items = frmSok->N1->actions();
+    const QList<QAction*> items = Find<QMenu>(frmSok, "N1")->actions();
     QCOMPARE(items.size(), 2);
-    QCOMPARE(items[0], frmSok->P1);
-    QCOMPARE(items[1], frmSok->mmOfficial);
-    QCOMPARE(frmSok->mmOfficial->text(), "韓国の公式表記(&K)");
-    QVERIFY(frmSok->mmOfficial->isCheckable());
-    QVERIFY(!frmSok->mmOfficial->isChecked());
+    QCOMPARE(items[0], Find<QAction>(frmSok, "P1"));
+    QCOMPARE(items[1], Find<QAction>(frmSok, "mmOfficial"));
+    QCOMPARE(Find<QAction>(frmSok, "mmOfficial")->text(), "韓国の公式表記(&K)");
+    QVERIFY(Find<QAction>(frmSok, "mmOfficial")->isCheckable());
+    QVERIFY(!Find<QAction>(frmSok, "mmOfficial")->isChecked());
   }
 
   void convertUsesTheCheckedSpelling() {
@@ -70,14 +65,14 @@ class FrmSokOfficialTest : public QObject {
     program.ShowMainWindow();
     Convert("さとう たろう");
     QCOMPARE(BufferCodes(), CodesOf(u"사토우 다로우"));
-    frmSok->mmOfficial->trigger();
+    Find<QAction>(frmSok, "mmOfficial")->trigger();
     Convert("さとう たろう");
     QCOMPARE(BufferCodes(), CodesOf(u"사토 다로"));
     Convert("Ohno Kohei");
     QCOMPARE(BufferCodes(), CodesOf(u"오노 고헤이"));
     Convert("カワウチ ヨウスイ");
     QCOMPARE(BufferCodes(), CodesOf(u"가와우치 요스이"));
-    frmSok->mmOfficial->trigger();
+    Find<QAction>(frmSok, "mmOfficial")->trigger();
     Convert("さとう たろう");
     QCOMPARE(BufferCodes(), CodesOf(u"사토우 다로우"));
   }
@@ -85,7 +80,7 @@ class FrmSokOfficialTest : public QObject {
   void unreadableRomajiKeepsThePreviousResult() {
     RunningProgram program;
     program.ShowMainWindow();
-    frmSok->mmOfficial->trigger();
+    Find<QAction>(frmSok, "mmOfficial")->trigger();
     Convert("さとう");
     ErrorBoxWatcher boxes;
     Convert("qx");
@@ -95,10 +90,10 @@ class FrmSokOfficialTest : public QObject {
   }
 
   void withoutTheLexiconTheRulesDecide() {
-    RemoveBesideProgram("names.dat");
+    RemoveFromProgramFolder("names.dat");
     RunningProgram program;
     program.ShowMainWindow();
-    frmSok->mmOfficial->trigger();
+    Find<QAction>(frmSok, "mmOfficial")->trigger();
     ErrorBoxWatcher boxes;
     Convert("かとう ゆうじ");
     QCOMPARE(BufferCodes(), CodesOf(u"가토 유지"));
@@ -108,23 +103,20 @@ class FrmSokOfficialTest : public QObject {
   void choiceIsRememberedPerUserNotInHansokDat() {
     {
       RunningProgram program;
-      frmSok->mmOfficial->trigger();
+      Find<QAction>(frmSok, "mmOfficial")->trigger();
     }
-    QCOMPARE(ReadBesideProgram("hansok.dat").size(), 24u);
+    QCOMPARE(ReadFromProgramFolder("hansok.dat").size(), 24u);
     const QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Sorane", "sorane");
-    QVERIFY(stored.fileName().startsWith(config_.path()));
+    QVERIFY(stored.fileName().startsWith(QString::fromStdString(ConfigFolder().string())));
     QCOMPARE(stored.value("spelling/official").toBool(), true);
     {
       RunningProgram program;
-      QVERIFY(frmSok->mmOfficial->isChecked());
-      frmSok->mmOfficial->trigger();
+      QVERIFY(Find<QAction>(frmSok, "mmOfficial")->isChecked());
+      Find<QAction>(frmSok, "mmOfficial")->trigger();
     }
     RunningProgram program;
-    QVERIFY(!frmSok->mmOfficial->isChecked());
+    QVERIFY(!Find<QAction>(frmSok, "mmOfficial")->isChecked());
   }
-
- private:
-  QTemporaryDir config_;
 };
 
 }  // namespace

@@ -3,12 +3,15 @@
 // 2 imHan must be drawn from the glyph set of twice the size, a pixel for
 // every screen pixel, at the same logical place and size; at ratio 1 it
 // must show what it always showed, and the double set must not be read.
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/frm_sok.h"
 #include "keyboard/frm_keyboard.h"
 #include "keyboard/glyph_geometry.h"
 #include "keyboard/glyph_set.h"
+#include "ui/image.h"
 #include "window_test_support.h"
 
 using namespace sorane;
@@ -61,22 +64,22 @@ class FrmSokScaleTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    CopyBesideProgram("sok.dll");
-    CopyBesideProgram("euc2uni.dll");
-    RemoveBesideProgram("hansok.dat");
+    CopyToProgramFolder("sok.dll");
+    CopyToProgramFolder("euc2uni.dll");
+    RemoveFromProgramFolder("hansok.dat");
   }
 
   void resultIsDrawnForTheScreensRatio() {
     const int ratio = qMax(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
     RunningProgram program;
     program.ShowMainWindow();
-    QCOMPARE(frmSok->imHan->devicePixelRatioF(), qreal(ratio));
+    QCOMPARE(Find<ui::TImage>(frmSok, "imHan")->devicePixelRatioF(), qreal(ratio));
     QVERIFY(!IsBuiltInGlyphSetRead(glyphs::kDoubleScale));  // start-up does not pay for it
 
-    frmSok->edJapan->setText("やまだ たろう");
-    QTest::mouseClick(frmSok->btChange, Qt::LeftButton);
+    Find<QLineEdit>(frmSok, "edJapan")->setText("やまだ たろう");
+    QTest::mouseClick(Find<QPushButton>(frmSok, "btChange"), Qt::LeftButton);
     CodeList codes;
-    frmKeyboard->Buffer->GetCodes(codes);
+    frmKeyboard->Buffer().GetCodes(codes);
     QCOMPARE(codes, [] {
       CodeList shown = kYamadaTarou;
       shown.push_back(0);
@@ -86,19 +89,19 @@ class FrmSokScaleTest : public QObject {
     QCOMPARE(IsBuiltInGlyphSetRead(glyphs::kDoubleScale), ratio == 2);
 
     // The layout keeps its logical geometry.
-    QCOMPARE(frmSok->imHan->geometry(), QRect(8, 96, 329, 24));
+    QCOMPARE(Find<ui::TImage>(frmSok, "imHan")->geometry(), QRect(8, 96, 329, 24));
     QCOMPARE(frmSok->centralWidget()->size(), QSize(344, 174));
 
     const Bitmap expected = Drawing(kYamadaTarou, ratio);
-    QVERIFY(frmSok->imHan->Picture() == expected);
+    QVERIFY(Find<ui::TImage>(frmSok, "imHan")->Picture() == expected);
     if (ratio == 2) {
       // Not the doubled picture of scale 1 that a plain drawing would give.
       QVERIFY(!(expected == PixelDoubled(Drawing(kYamadaTarou, 1))));
     }
     // On screen: the picture pixel for screen pixel, in the same 329 × 24.
-    const QPixmap shown = frmSok->imHan->grab();
+    const QPixmap shown = Find<ui::TImage>(frmSok, "imHan")->grab();
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(329, 24));
-    const QRgb window = frmSok->imHan->palette().color(QPalette::Window).rgb();
+    const QRgb window = Find<ui::TImage>(frmSok, "imHan")->palette().color(QPalette::Window).rgb();
     QImage on_window = OnWindow(expected, window);
     on_window.setDevicePixelRatio(ratio);
     QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32), on_window);

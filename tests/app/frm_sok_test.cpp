@@ -2,13 +2,18 @@
 // commands, the error boxes and the settings written at shutdown.
 #include "app/frm_sok.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QUrl>
@@ -18,6 +23,7 @@
 #include "keyboard/frm_keyboard.h"
 #include "keyboard/glyph_set.h"
 #include "settings/frm_pattern.h"
+#include "ui/image.h"
 #include "ui/system_clipboard.h"
 #include "window_test_support.h"
 
@@ -36,21 +42,22 @@ const CodeList kYamada{0xC57C, 0xB9C8, 0xB2E4};
 
 CodeList BufferCodes() {
   CodeList codes;
-  frmKeyboard->Buffer->GetCodes(codes);
+  frmKeyboard->Buffer().GetCodes(codes);
   return codes;
 }
 
 QImage ShownResult() {
-  return frmSok->imHan->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return Find<ui::TImage>(frmSok, "imHan")->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // What imHan must show for `codes`: the renderer's drawing with its white
 // left out, so the window colour shows there.
 QImage ExpectedResult(const CodeList& codes) {
   TKeyboard buffer;
-  MemoryImage drawing(frmSok->imHan->Width(), frmSok->imHan->Height());
+  MemoryImage drawing(Find<ui::TImage>(frmSok, "imHan")->Width(),
+                      Find<ui::TImage>(frmSok, "imHan")->Height());
   GlyphRenderer(buffer, BuiltInGlyphSet(), drawing).DisplayCodes(drawing, codes);
-  const QRgb window = frmSok->imHan->palette().color(QPalette::Window).rgb();
+  const QRgb window = Find<ui::TImage>(frmSok, "imHan")->palette().color(QPalette::Window).rgb();
   QImage expected(drawing.Width(), drawing.Height(), QImage::Format_RGB32);
   for (int y = 0; y < expected.height(); ++y)
     for (int x = 0; x < expected.width(); ++x) {
@@ -61,8 +68,8 @@ QImage ExpectedResult(const CodeList& codes) {
 }
 
 void Convert(const QString& name) {
-  frmSok->edJapan->setText(name);
-  QTest::mouseClick(frmSok->btChange, Qt::LeftButton);
+  Find<QLineEdit>(frmSok, "edJapan")->setText(name);
+  QTest::mouseClick(Find<QPushButton>(frmSok, "btChange"), Qt::LeftButton);
 }
 
 std::string SettingsFileBytes(std::int32_t reserved1, std::int32_t copy, std::int32_t clear,
@@ -107,14 +114,14 @@ class FrmSokTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    CopyBesideProgram("sok.dll");
-    CopyBesideProgram("euc2uni.dll");
+    CopyToProgramFolder("sok.dll");
+    CopyToProgramFolder("euc2uni.dll");
   }
 
   void init() {
-    CopyBesideProgram("sok.dll");
-    CopyBesideProgram("euc2uni.dll");
-    RemoveBesideProgram("hansok.dat");
+    CopyToProgramFolder("sok.dll");
+    CopyToProgramFolder("euc2uni.dll");
+    RemoveFromProgramFolder("hansok.dat");
   }
 
   void layout() {
@@ -136,8 +143,8 @@ class FrmSokTest : public QObject {
                                         : QStringLiteral("IPAPGothic");
     QCOMPARE(QFontInfo(frmSok->font()).family(), expected_family);
     QCOMPARE(frmSok->font().pixelSize(), 12);
-    QVERIFY(frmSok->imHan->transparent());
-    QCOMPARE(frmSok->edJapan->text(), "");
+    QVERIFY(Find<ui::TImage>(frmSok, "imHan")->transparent());
+    QCOMPARE(Find<QLineEdit>(frmSok, "edJapan")->text(), "");
     const QList<QSize> icon_sizes = QApplication::windowIcon().availableSizes();
     QVERIFY(icon_sizes.contains(QSize(32, 32)) && icon_sizes.contains(QSize(16, 16)));
 
@@ -147,14 +154,14 @@ class FrmSokTest : public QObject {
       QString text;
     };
     const Control controls[] = {
-        {frmSok->Label1,
+        {Find<QLabel>(frmSok, "Label1"),
          {8, 8, 0, 0},
          "名前入力(ひらがなで姓と名の間にスペースを入れてください。)"},
-        {frmSok->edJapan, {8, 32, 153, 20}, ""},
-        {frmSok->Label2, {8, 72, 0, 0}, "ハングル表記"},
-        {frmSok->imHan, {8, 96, 329, 24}, ""},
-        {frmSok->btChange, {168, 136, 75, 25}, "変換"},
-        {frmSok->btClose, {256, 136, 75, 25}, "閉じる"},
+        {Find<QLineEdit>(frmSok, "edJapan"), {8, 32, 153, 20}, ""},
+        {Find<QLabel>(frmSok, "Label2"), {8, 72, 0, 0}, "ハングル表記"},
+        {Find<ui::TImage>(frmSok, "imHan"), {8, 96, 329, 24}, ""},
+        {Find<QPushButton>(frmSok, "btChange"), {168, 136, 75, 25}, "変換"},
+        {Find<QPushButton>(frmSok, "btClose"), {256, 136, 75, 25}, "閉じる"},
     };
     for (const Control& control : controls) {
       QCOMPARE(control.widget->parentWidget(), frmSok->centralWidget());
@@ -168,7 +175,7 @@ class FrmSokTest : public QObject {
                                    "N1 ｵﾌﾟｼｮﾝ(&O): P1 設定(&P) mmOfficial 韓国の公式表記(&K)",
                                    "H1 ﾍﾙﾌﾟ(&H): mmHome ミルカ ホームページ(&R)"};
     QStringList shown;
-    for (QAction* top : frmSok->MainMenu1->actions()) {
+    for (QAction* top : Find<QMenuBar>(frmSok, "MainMenu1")->actions()) {
       QString line = top->menu()->objectName() + " " + top->text() + ":";
       for (QAction* item : top->menu()->actions()) {
         line += " " + item->objectName() + " " + item->text();
@@ -178,10 +185,10 @@ class FrmSokTest : public QObject {
     }
     QCOMPARE(shown, menu_tree);
 
-    frmSok->edJapan->setFocus();
-    for (QWidget* next :
-         {static_cast<QWidget*>(frmSok->btChange), static_cast<QWidget*>(frmSok->btClose),
-          static_cast<QWidget*>(frmSok->edJapan)}) {
+    Find<QLineEdit>(frmSok, "edJapan")->setFocus();
+    for (QWidget* next : {static_cast<QWidget*>(Find<QPushButton>(frmSok, "btChange")),
+                          static_cast<QWidget*>(Find<QPushButton>(frmSok, "btClose")),
+                          static_cast<QWidget*>(Find<QLineEdit>(frmSok, "edJapan"))}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
     }
@@ -198,18 +205,18 @@ class FrmSokTest : public QObject {
     RunningProgram program;
     program.ShowMainWindow();
     QCOMPARE(ShownResult(), ExpectedResult({}));
-    frmSok->edJapan->setText("やまだ たろう");
+    Find<QLineEdit>(frmSok, "edJapan")->setText("やまだ たろう");
     if (by_enter) {
-      frmSok->edJapan->setFocus();
-      QTest::keyClick(frmSok->edJapan, Qt::Key_Return);
+      Find<QLineEdit>(frmSok, "edJapan")->setFocus();
+      QTest::keyClick(Find<QLineEdit>(frmSok, "edJapan"), Qt::Key_Return);
     } else {
-      QTest::mouseClick(frmSok->btChange, Qt::LeftButton);
+      QTest::mouseClick(Find<QPushButton>(frmSok, "btChange"), Qt::LeftButton);
     }
     QCOMPARE(BufferCodes(), (CodeList{0xC57C, 0xB9C8, 0xB2E4, 32, 0xB2E4, 0xB85C, 0xC6B0, 0}));
     QCOMPARE(ShownResult(), ExpectedResult(kYamadaTarou));
-    QCOMPARE(frmSok->imHan->accessibleName(), "야마다 다로우");
-    QCOMPARE(frmSok->imHan->accessibleDescription(), "야마다 다로우");
-    QCOMPARE(QApplication::focusWidget(), frmSok->edJapan);
+    QCOMPARE(Find<ui::TImage>(frmSok, "imHan")->accessibleName(), "야마다 다로우");
+    QCOMPARE(Find<ui::TImage>(frmSok, "imHan")->accessibleDescription(), "야마다 다로우");
+    QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(frmSok, "edJapan"));
 
     // A shorter name leaves no trace of the longer one; an empty one blanks.
     Convert("やまだ");
@@ -217,8 +224,8 @@ class FrmSokTest : public QObject {
     Convert("");
     QCOMPARE(BufferCodes(), CodeList{0});
     QCOMPARE(ShownResult(), ExpectedResult({}));
-    QCOMPARE(frmSok->imHan->accessibleName(), "");
-    QCOMPARE(frmSok->imHan->accessibleDescription(), "");
+    QCOMPARE(Find<ui::TImage>(frmSok, "imHan")->accessibleName(), "");
+    QCOMPARE(Find<ui::TImage>(frmSok, "imHan")->accessibleDescription(), "");
   }
 
   // The name field takes a name of any length, as pasted: nothing is cut.
@@ -227,14 +234,14 @@ class FrmSokTest : public QObject {
     RunningProgram program;
     program.ShowMainWindow();
     constexpr int kLength = 1'000'000;
-    frmSok->edJapan->setText(QString(kLength, QChar(u'や')));
-    QCOMPARE(frmSok->edJapan->text().size(), kLength);
-    frmSok->btChange->click();
+    Find<QLineEdit>(frmSok, "edJapan")->setText(QString(kLength, QChar(u'や')));
+    QCOMPARE(Find<QLineEdit>(frmSok, "edJapan")->text().size(), kLength);
+    Find<QPushButton>(frmSok, "btChange")->click();
     const CodeList codes = BufferCodes();
     QCOMPARE(codes.size(), std::size_t{kLength} + 1);
     QCOMPARE(codes[kLength - 1], 0xC57C);
-    frmKeyboard->Settings.Patterns.CopyPattern = tpHexRef;
-    frmSok->C2->trigger();
+    frmKeyboard->Settings().Patterns.CopyPattern = tpHexRef;
+    Find<QAction>(frmSok, "C2")->trigger();
     QCOMPARE(clipboard.Memory().Formats().size(), 1u);
     QCOMPARE(clipboard.Memory().Formats()[0].bytes.size(), std::strlen("&#xc57c;") * kLength + 1);
   }
@@ -252,19 +259,19 @@ class FrmSokTest : public QObject {
     QCOMPARE(boxes.Boxes()[0].text, "リストのインデックスが範囲を超えています (-1)");
     QCOMPARE(BufferCodes(), (CodeList{0xC57C, 0xB9C8, 0xB2E4, 0}));
     QCOMPARE(ShownResult(), before);
-    QCOMPARE(frmSok->imHan->accessibleName(), "야마다");
+    QCOMPARE(Find<ui::TImage>(frmSok, "imHan")->accessibleName(), "야마다");
     // The click gave the button the focus, and the failed handler left it there.
-    QCOMPARE(frmSok->focusWidget(), frmSok->btChange);
+    QCOMPARE(frmSok->focusWidget(), Find<QPushButton>(frmSok, "btChange"));
   }
 
   void keysOfTheWindow() {
     RunningProgram program;
     program.ShowMainWindow();
-    frmSok->edJapan->setFocus();
-    QTest::keyClick(frmSok->edJapan, Qt::Key_Escape);
+    Find<QLineEdit>(frmSok, "edJapan")->setFocus();
+    QTest::keyClick(Find<QLineEdit>(frmSok, "edJapan"), Qt::Key_Escape);
     QVERIFY(frmSok->isVisible());
-    frmSok->btClose->setFocus();
-    QTest::keyClick(frmSok->btClose, Qt::Key_Return);
+    Find<QPushButton>(frmSok, "btClose")->setFocus();
+    QTest::keyClick(Find<QPushButton>(frmSok, "btClose"), Qt::Key_Return);
     QVERIFY(!frmSok->isVisible());
   }
 
@@ -295,12 +302,12 @@ class FrmSokTest : public QObject {
     RunningProgram program;
     program.ShowMainWindow();
     Convert("やまだ");
-    frmKeyboard->Settings.Patterns.CopyPattern = pattern;
+    frmKeyboard->Settings().Patterns.CopyPattern = pattern;
     if (keys == Qt::KeyboardModifiers()) {
-      frmSok->C2->trigger();
+      Find<QAction>(frmSok, "C2")->trigger();
     } else {
-      frmSok->edJapan->setFocus();
-      QTest::keyClick(frmSok->edJapan, Qt::Key_C, keys);
+      Find<QLineEdit>(frmSok, "edJapan")->setFocus();
+      QTest::keyClick(Find<QLineEdit>(frmSok, "edJapan"), Qt::Key_C, keys);
     }
     QCOMPARE(clipboard.Memory().Formats(), placed);
     QVERIFY(frmSok->isMinimized());
@@ -327,13 +334,13 @@ class FrmSokTest : public QObject {
     RunningProgram program;
     program.ShowMainWindow();
     Convert("やまだ");
-    frmSok->edJapan->selectAll();
+    Find<QLineEdit>(frmSok, "edJapan")->selectAll();
     MemoryClipboard held;
     held.SetHeldElsewhere(true);
     TClipboard held_object(held);
     TClipboard* const desktop = held_elsewhere ? ui::SetClipboard(&held_object) : nullptr;
     ErrorBoxWatcher boxes;
-    QTest::keyClick(frmSok->edJapan, Qt::Key_C, keys);
+    QTest::keyClick(Find<QLineEdit>(frmSok, "edJapan"), Qt::Key_C, keys);
     if (held_elsewhere) ui::SetClipboard(desktop);
     QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
     QCOMPARE(frmSok->isMinimized(), !held_elsewhere);
@@ -344,16 +351,16 @@ class FrmSokTest : public QObject {
     ClipboardInMemory clipboard;
     RunningProgram program;
     program.ShowMainWindow();
-    frmSok->edJapan->setFocus();
-    QTest::keyClick(frmSok->edJapan, Qt::Key_C);
-    QCOMPARE(frmSok->edJapan->text(), "c");
+    Find<QLineEdit>(frmSok, "edJapan")->setFocus();
+    QTest::keyClick(Find<QLineEdit>(frmSok, "edJapan"), Qt::Key_C);
+    QCOMPARE(Find<QLineEdit>(frmSok, "edJapan")->text(), "c");
     QVERIFY(clipboard.Memory().Formats().empty());
     QVERIFY(!frmSok->isMinimized());
 
     // Before any conversion the empty buffer gives empty text.
-    frmKeyboard->Settings.Patterns.CopyPattern = 1;
-    frmSok->btClose->setFocus();
-    QTest::keyClick(frmSok->btClose, Qt::Key_C, Qt::ControlModifier);
+    frmKeyboard->Settings().Patterns.CopyPattern = 1;
+    Find<QPushButton>(frmSok, "btClose")->setFocus();
+    QTest::keyClick(Find<QPushButton>(frmSok, "btClose"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard.Memory().Formats(), Formats{Text("")});
     QVERIFY(frmSok->isMinimized());
   }
@@ -365,7 +372,7 @@ class FrmSokTest : public QObject {
     program.ShowMainWindow();
     Convert("やまだ");
     ErrorBoxWatcher boxes;
-    frmSok->C2->trigger();
+    Find<QAction>(frmSok, "C2")->trigger();
     QCOMPARE(boxes.Boxes().size(), 1u);
     QCOMPARE(boxes.Boxes()[0].text, "クリップボードを開くことができません");
     QVERIFY(!frmSok->isMinimized());
@@ -387,10 +394,10 @@ class FrmSokTest : public QObject {
     RunningProgram program;
     program.ShowMainWindow();
     Convert("やまだ");
-    frmKeyboard->Settings.Patterns.ClearOnCopy = clear;
-    frmSok->C2->trigger();
+    frmKeyboard->Settings().Patterns.ClearOnCopy = clear;
+    Find<QAction>(frmSok, "C2")->trigger();
     QCOMPARE(ShownResult(), ExpectedResult(cleared ? CodeList{} : kYamada));
-    QCOMPARE(frmSok->imHan->accessibleName(), cleared ? "" : "야마다");
+    QCOMPARE(Find<ui::TImage>(frmSok, "imHan")->accessibleName(), cleared ? "" : "야마다");
     QCOMPARE(BufferCodes(), cleared ? CodeList{0} : (CodeList{0xC57C, 0xB9C8, 0xB2E4, 0}));
   }
 
@@ -406,56 +413,58 @@ class FrmSokTest : public QObject {
     QFETCH(bool, with_table);
     QFETCH(bool, ok);
     QFETCH(std::int32_t, copy_pattern);
-    if (!with_table) RemoveBesideProgram("euc2uni.dll");
+    if (!with_table) RemoveFromProgramFolder("euc2uni.dll");
     RunningProgram program;
     program.ShowMainWindow();
     struct {
       bool main_visible, copy2, paste2, paste_group, copy1_checked;
     } seen{};
     WhenShown("frmPattern", [&](QWidget*) {
-      seen = {frmSok->isVisible(), frmPattern->rbCopy2->isEnabled(),
-              frmPattern->rbPaste2->isEnabledTo(frmPattern->GroupBox2),
-              frmPattern->GroupBox2->isEnabled(), frmPattern->rbCopy1->isChecked()};
-      frmPattern->rbCopy3->click();
-      (ok ? frmPattern->btOk : frmPattern->btCancel)->click();
+      seen = {frmSok->isVisible(), frmPattern->rbCopy2()->isEnabled(),
+              frmPattern->rbPaste2()->isEnabledTo(frmPattern->GroupBox2()),
+              frmPattern->GroupBox2()->isEnabled(),
+              Find<QRadioButton>(frmPattern, "rbCopy1")->isChecked()};
+      Find<QRadioButton>(frmPattern, "rbCopy3")->click();
+      (ok ? Find<QPushButton>(frmPattern, "btOk") : Find<QPushButton>(frmPattern, "btCancel"))
+          ->click();
     });
-    frmSok->P1->trigger();
+    Find<QAction>(frmSok, "P1")->trigger();
     QVERIFY(!seen.main_visible);
     QCOMPARE(seen.copy2, with_table);
     QCOMPARE(seen.paste2, with_table);
     QVERIFY(!seen.paste_group);
     QVERIFY(seen.copy1_checked);
     QVERIFY(frmSok->isVisible());
-    QVERIFY(frmPattern->GroupBox2->isEnabled());
-    QCOMPARE(frmPattern->rbPaste2->isEnabled(), with_table);
-    QCOMPARE(frmKeyboard->Settings.Patterns.CopyPattern, copy_pattern);
+    QVERIFY(frmPattern->GroupBox2()->isEnabled());
+    QCOMPARE(frmPattern->rbPaste2()->isEnabled(), with_table);
+    QCOMPARE(frmKeyboard->Settings().Patterns.CopyPattern, copy_pattern);
     // Nothing is written until shutdown.
-    QVERIFY(!ExistsBesideProgram("hansok.dat"));
+    QVERIFY(!ExistsInProgramFolder("hansok.dat"));
   }
 
   void settingsSavedAtShutdown() {
     // A longer file with reserved words set: read in part, written back whole.
-    PlaceBesideProgram("hansok.dat", SettingsFileBytes(7, 3, 1, -5) + "extra!");
+    PlaceInProgramFolder("hansok.dat", SettingsFileBytes(7, 3, 1, -5) + "extra!");
     {
       RunningProgram program;
       program.ShowMainWindow();
-      QCOMPARE(frmKeyboard->Settings.Patterns.CopyPattern, 3);
+      QCOMPARE(frmKeyboard->Settings().Patterns.CopyPattern, 3);
       WhenShown("frmPattern", [](QWidget*) {
-        frmPattern->rbCopy2->click();
-        frmPattern->btOk->click();
+        frmPattern->rbCopy2()->click();
+        Find<QPushButton>(frmPattern, "btOk")->click();
       });
-      frmSok->P1->trigger();
-      frmSok->C1->trigger();
+      Find<QAction>(frmSok, "P1")->trigger();
+      Find<QAction>(frmSok, "C1")->trigger();
       QVERIFY(!frmSok->isVisible());
     }
-    QCOMPARE(ReadBesideProgram("hansok.dat"), SettingsFileBytes(7, 1, 1, -5));
+    QCOMPARE(ReadFromProgramFolder("hansok.dat"), SettingsFileBytes(7, 1, 1, -5));
   }
 
   void malformedDictionary() {
     // The second line lacks its medial code: one error box before the main
     // window, and a window that works with the row read before it.
-    PlaceBesideProgram("sok.dll",
-                       "\x82\xA0,50500,50500\r\n\x82\xA2,51060\r\n\x82\xA4,50864,50864\r\n");
+    PlaceInProgramFolder("sok.dll",
+                         "\x82\xA0,50500,50500\r\n\x82\xA2,51060\r\n\x82\xA4,50864,50864\r\n");
     ErrorBoxWatcher boxes;
     RunningProgram program;
     program.ShowMainWindow();
@@ -471,7 +480,7 @@ class FrmSokTest : public QObject {
     RunningProgram program;
     HomePageCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
-    frmSok->mmHome->trigger();
+    Find<QAction>(frmSok, "mmHome")->trigger();
     QDesktopServices::unsetUrlHandler("file");
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(
                                  QString::fromStdString(ExecutableDirectory()) + "info.html")});

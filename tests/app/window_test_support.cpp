@@ -9,48 +9,69 @@
 #include <memory>
 
 #include "app/frm_sok.h"
-#include "app/startup.h"
-#include "framework/files.h"
 #include "scratch_dir.h"
 
 namespace sorane::testing {
 namespace {
 
-std::filesystem::path BesideProgram(const std::string& name) {
-  return std::filesystem::path(ExecutableDirectory()) / name;
+// Made at the first use of either folder, which comes before the program
+// reads any user setting: the user's configuration folder moves into the
+// scratch folder, so no test reads or writes the real one.
+struct ScratchFolders {
+  ScratchFolders() : program(scratch.path() / "program"), config(scratch.path() / "config") {
+    std::filesystem::create_directory(program);
+    std::filesystem::create_directory(config);
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.string()));
+  }
+  ScratchDir scratch;
+  std::filesystem::path program;
+  std::filesystem::path config;
+};
+
+const ScratchFolders& Folders() {
+  static const ScratchFolders folders;
+  return folders;
 }
+
+std::filesystem::path InProgramFolder(const std::string& name) { return ProgramFolder() / name; }
 
 }  // namespace
 
-void PlaceBesideProgram(const std::string& name, const std::string& bytes) {
-  std::ofstream(BesideProgram(name), std::ios::binary | std::ios::trunc) << bytes;
+const std::filesystem::path& ProgramFolder() { return Folders().program; }
+
+const std::filesystem::path& ConfigFolder() { return Folders().config; }
+
+void PlaceInProgramFolder(const std::string& name, const std::string& bytes) {
+  std::ofstream(InProgramFolder(name), std::ios::binary | std::ios::trunc) << bytes;
 }
 
-void CopyBesideProgram(const std::string& name) {
-  RemoveBesideProgram(name);  // which may be no regular file
-  std::filesystem::copy_file(std::filesystem::path(SORANE_APP_DIR) / name, BesideProgram(name),
+void CopyToProgramFolder(const std::string& name) {
+  RemoveFromProgramFolder(name);  // which may be no regular file
+  std::filesystem::copy_file(std::filesystem::path(SORANE_APP_DIR) / name, InProgramFolder(name),
                              std::filesystem::copy_options::overwrite_existing);
 }
 
-void RemoveBesideProgram(const std::string& name) { std::filesystem::remove(BesideProgram(name)); }
-
-void PlaceUnopenableBesideProgram(const std::string& name) {
-  RemoveBesideProgram(name);
-  BindUnixSocket(BesideProgram(name));
+void RemoveFromProgramFolder(const std::string& name) {
+  std::filesystem::remove(InProgramFolder(name));
 }
 
-bool ExistsBesideProgram(const std::string& name) {
-  return std::filesystem::exists(BesideProgram(name));
+void PlaceUnopenableInProgramFolder(const std::string& name) {
+  RemoveFromProgramFolder(name);
+  BindUnixSocket(InProgramFolder(name));
 }
 
-std::string ReadBesideProgram(const std::string& name) {
-  std::ifstream in(BesideProgram(name), std::ios::binary);
+bool ExistsInProgramFolder(const std::string& name) {
+  return std::filesystem::exists(InProgramFolder(name));
+}
+
+std::string ReadFromProgramFolder(const std::string& name) {
+  std::ifstream in(InProgramFolder(name), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-RunningProgram::RunningProgram() { CreateWindows(); }
-
-RunningProgram::~RunningProgram() { DestroyWindows(); }
+RunningProgram::RunningProgram()
+    : session_(ProgramFolder(), ProgramFolder() / "hansok.dat"),
+      windows_(CreateWindows(session_)) {}
 
 void RunningProgram::ShowMainWindow() {
   sorane::ShowMainWindow();

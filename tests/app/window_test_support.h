@@ -1,39 +1,64 @@
-// Helpers for the window tests: the program's data files placed beside the
-// test executable (where the program looks for them), the real start-up and
-// shutdown around each test, and modal boxes answered as a user would.
+// Helpers for the window tests: a scratch folder that stands in for the
+// program's own (its data files and hansok.dat), the real start-up and
+// shutdown over a session of that folder around each test, the windows'
+// controls found by name, and modal boxes answered as a user would.
 #pragma once
 
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/session.h"
+#include "app/startup.h"
+
 namespace sorane::testing {
 
-// The data files beside the test executable.
-void PlaceBesideProgram(const std::string& name, const std::string& bytes);
-void CopyBesideProgram(const std::string& name);  // from the built program's folder
-void RemoveBesideProgram(const std::string& name);
+// The program's folder for this test executable: a temporary folder,
+// removed when the executable ends. The data files and hansok.dat are here.
+const std::filesystem::path& ProgramFolder();
+// The user's configuration folder (XDG_CONFIG_HOME) for this test
+// executable, beside ProgramFolder() and set up with it.
+const std::filesystem::path& ConfigFolder();
+void PlaceInProgramFolder(const std::string& name, const std::string& bytes);
+void CopyToProgramFolder(const std::string& name);  // from the built program's folder
+void RemoveFromProgramFolder(const std::string& name);
 // Something that exists under `name` but cannot be opened as a file (a
 // socket), as a file locked by another program would be.
-void PlaceUnopenableBesideProgram(const std::string& name);
-bool ExistsBesideProgram(const std::string& name);
-std::string ReadBesideProgram(const std::string& name);
+void PlaceUnopenableInProgramFolder(const std::string& name);
+bool ExistsInProgramFolder(const std::string& name);
+std::string ReadFromProgramFolder(const std::string& name);
 
-// The real start-up (title, the three windows in order) and, on
-// destruction, the real shutdown.
+// The real start-up (title, the three windows in order) over a session of
+// ProgramFolder() and, on destruction, the real shutdown.
 class RunningProgram {
  public:
   RunningProgram();
-  ~RunningProgram();
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
   // Shows the main window as the event loop would and makes it active.
   void ShowMainWindow();
+
+ private:
+  Session session_;
+  // Declared after the session, so the windows go first.
+  std::unique_ptr<ProgramWindows> windows_;
 };
+
+// The control or action of `window` named `name` in its layout. A missing
+// one ends the test executable with its name, as no test can go on then.
+template <typename Control>
+Control* Find(const QObject* window, const char* name) {
+  auto* found = window ? window->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
+  if (!found) qFatal("no control named %s", name);
+  return found;
+}
 
 // Answers every error box that opens while it lives, pressing OK, and
 // records what each showed.
