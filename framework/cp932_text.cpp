@@ -71,7 +71,7 @@ class DecodeTable {
  private:
   void DecodeLead(unsigned char lead) const {
     for (unsigned trail = 0; trail < 0x100; ++trail) {
-      const char32_t undecodable = kUndecodable + (lead << 8 | trail);
+      const char32_t undecodable = kUndecodable + (static_cast<unsigned>(lead) << 8 | trail);
       const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
       (*pairs_)[lead][trail] =
           trail == 0 ? undecodable : Folded(Decode(std::string_view(bytes, 2), undecodable));

@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
       });
       entries.push_back({reading, winner->first});
     }
-    const std::string bytes = sorane::NameLexicon::Encode(std::move(entries));
+    const std::string bytes = sorane::NameLexicon::Encode(entries);
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();

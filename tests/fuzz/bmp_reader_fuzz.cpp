@@ -7,6 +7,7 @@
 #include <span>
 
 #include "framework/bmp_reader.h"
+#include "framework/little_endian.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ void Check(bool condition) {
 }
 
 std::int32_t Field(const std::uint8_t* data, std::size_t at) {
-  return static_cast<std::int32_t>(data[at] | data[at + 1] << 8 | data[at + 2] << 16 |
-                                   static_cast<std::uint32_t>(data[at + 3]) << 24);
+  return sorane::le::I32(std::span(data + at, 4), 0);
 }
 
 }  // namespace
