@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "relocated_program.h"
 #include "run_process.h"
 #include "scratch_dir.h"
 
@@ -49,15 +50,10 @@ TEST(CliFormats, StandardInputGivesOneLinePerInputLine) {
 // code table of the test's choosing.
 class CliWithoutTheTable : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fs::copy_file(kCli, dir_ / "sorane-cli");
-    fs::copy_file(kAppDir / "sok.dll", dir_ / "sok.dll");
-  }
+  std::string Cli() const { return program_.Path(); }
 
-  std::string Cli() const { return (dir_ / "sorane-cli").string(); }
-
-  sorane::testing::ScratchDir scratch_;
-  const std::filesystem::path dir_ = scratch_.path();
+  sorane::testing::RelocatedProgram program_{kCli, kAppDir, {"sok.dll"}};
+  const std::filesystem::path dir_ = program_.Folder();
 };
 
 // Each code's own two bytes, high byte first: 간 AC 04, 다 B2 E4, 유 C7 20 …

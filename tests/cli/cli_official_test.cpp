@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "relocated_program.h"
 #include "run_process.h"
 #include "scratch_dir.h"
 
@@ -71,14 +72,10 @@ TEST(CliOfficial, BatchReportsUnreadableRomajiByLineAndGoesOn) {
 // lexicon as each test arranges it.
 class RelocatedOfficialCli : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fs::copy_file(kCli, dir_ / "sorane-cli");
-    fs::copy_file(kAppDir / "sok.dll", dir_ / "sok.dll");
-  }
-  std::string Cli() const { return (dir_ / "sorane-cli").string(); }
+  std::string Cli() const { return program_.Path(); }
 
-  sorane::testing::ScratchDir scratch_;
-  const fs::path dir_ = scratch_.path();
+  sorane::testing::RelocatedProgram program_{kCli, kAppDir, {"sok.dll"}};
+  const fs::path dir_ = program_.Folder();
 };
 
 TEST_F(RelocatedOfficialCli, WithoutTheLexiconTheRulesDecideSilently) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "relocated_program.h"
 #include "run_process.h"
 #include "scratch_dir.h"
 
@@ -141,15 +142,13 @@ TEST(CliUsage, HelpDescribesFormatsAndExitsWithZero) {
 // it, whatever the current directory holds.
 class RelocatedCli : public ::testing::Test {
  protected:
-  void SetUp() override { fs::copy_file(kCli, dir_ / "sorane-cli"); }
-
   void WriteDictionary(const std::string& bytes) {
     std::ofstream(dir_ / "sok.dll", std::ios::binary) << bytes;
   }
-  std::string Cli() const { return (dir_ / "sorane-cli").string(); }
+  std::string Cli() const { return program_.Path(); }
 
-  sorane::testing::ScratchDir scratch_;
-  const std::filesystem::path dir_ = scratch_.path();
+  sorane::testing::RelocatedProgram program_{kCli, {}};
+  const std::filesystem::path dir_ = program_.Folder();
 };
 
 TEST_F(RelocatedCli, MalformedLineIsReportedAndRowsAboveItStillConvert) {
