@@ -11,6 +11,7 @@
 
 #include "keyboard/glyph_renderer.h"
 #include "keyboard/glyph_set.h"
+#include "keyboard/hangul_picture.h"
 #include "run_process.h"
 #include "scratch_dir.h"
 
@@ -39,14 +40,11 @@ sorane::CodeList ParseCodes(const std::string& line) {
 // The main window's drawing of `codes` as ARGB pixels, white transparent, on
 // a screen of device pixel ratio `scale`.
 std::vector<QRgb> Expected(const sorane::CodeList& codes, int scale = 1) {
-  sorane::TKeyboard buffer;
-  sorane::MemoryImage image(329, 24, scale);
-  sorane::GlyphRenderer(
-      buffer, sorane::BuiltInGlyphSet(),
-      image, [scale]() -> const auto& { return sorane::BuiltInGlyphSet(scale); })
-      .DisplayCodes(image, codes);
+  const sorane::Bitmap picture =
+      sorane::DrawHangul(codes, sorane::BuiltInGlyphSet(scale), sorane::kResultImageWidth,
+                         sorane::kResultImageHeight, scale);
   std::vector<QRgb> pixels;
-  for (const sorane::Color color : image.Picture().Pixels()) {
+  for (const sorane::Color color : picture.Pixels()) {
     pixels.push_back(color == sorane::kWhite ? qRgba(255, 255, 255, 0) : color);
   }
   return pixels;

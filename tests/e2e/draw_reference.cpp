@@ -1,6 +1,8 @@
 // Draws what the main window's result image must show for a code list: the
-// renderer's drawing from the built-in glyph set, with its white left out
-// over the given window colour. Writes a binary PPM to standard output.
+// drawing of the built-in glyph set (DrawHangul, which the glyph tests pin to
+// cells written out by hand and to a fingerprint of every square), with its
+// white left out over the given window colour. Writes a binary PPM to
+// standard output.
 //
 //   draw_reference WIDTH HEIGHT RRGGBB CODE...   (codes in hexadecimal)
 #include <cstdio>
@@ -10,7 +12,7 @@
 
 #include "keyboard/glyph_renderer.h"
 #include "keyboard/glyph_set.h"
-#include "keyboard/image.h"
+#include "keyboard/hangul_picture.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {
@@ -24,12 +26,11 @@ int main(int argc, char** argv) {
   for (int i = 4; i < argc; ++i)
     codes.push_back(static_cast<std::int32_t>(std::stol(argv[i], nullptr, 16)));
 
-  sorane::TKeyboard buffer;
-  sorane::MemoryImage image(width, height);
-  sorane::GlyphRenderer(buffer, sorane::BuiltInGlyphSet(), image).DisplayCodes(image, codes);
+  const sorane::Bitmap picture =
+      sorane::DrawHangul(codes, sorane::BuiltInGlyphSet(), width, height);
 
   std::printf("P6\n%d %d\n255\n", width, height);
-  for (const sorane::Color pixel : image.Picture().Pixels()) {
+  for (const sorane::Color pixel : picture.Pixels()) {
     const sorane::Color shown = pixel == sorane::kTransparentColor ? window : pixel;
     std::putchar(static_cast<int>((shown >> 16) & 0xFF));
     std::putchar(static_cast<int>((shown >> 8) & 0xFF));
