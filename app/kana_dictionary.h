@@ -40,12 +40,15 @@ class KanaDictionary {
   // or -1. Same answer as a linear search from the first row.
   int Find(std::string_view unit) const;
 
-  // The rows column by column; entry i of each belongs to line i.
-  PackedStrings slKana;
-  IntList lsInitial;
-  IntList lsMedial;
+  // The rows column by column, read-only: entry i of each belongs to line i.
+  const PackedStrings& slKana() const { return kana_; }
+  const IntList& lsInitial() const { return initial_; }
+  const IntList& lsMedial() const { return medial_; }
 
  private:
+  PackedStrings kana_;
+  IntList initial_;
+  IntList medial_;
   void AddKey(std::string_view key);
 
   FirstRowIndex first_row_;

@@ -37,12 +37,12 @@ void ConvertName(std::string_view name, const KanaDictionary& dictionary, CodeLi
     }
     const int row = dictionary.Find(unit);
     if (row >= 0) {
-      if (word_start) {
-        codes.push_back(dictionary.lsInitial[row]);
-        word_start = false;
-      } else {
-        codes.push_back(dictionary.lsMedial[row]);
-      }
+      // A row that a malformed line left without this code stops the
+      // conversion with the list's error for it.
+      const IntList& column = word_start ? dictionary.lsInitial() : dictionary.lsMedial();
+      if (row >= column.Count()) throw ListIndexError(row);
+      codes.push_back(column[row]);
+      word_start = false;
     } else if (unit == kana::kN) {
       // The flag is clear here, so a code is there to take the final.
       codes.back() = WrappingAdd(codes.back(), kFinalN);

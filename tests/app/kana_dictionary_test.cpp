@@ -48,9 +48,9 @@ TEST(KanaDictionaryLoad, WellFormedAndMalformedLinesLeaveTheirStates) {
   };
   for (const auto& c : cases) {
     const Loaded loaded = Load(c.text);
-    EXPECT_EQ(loaded.dictionary.slKana.Count(), c.keys) << c.name;
-    EXPECT_EQ(loaded.dictionary.lsInitial.Count(), c.initials) << c.name;
-    EXPECT_EQ(loaded.dictionary.lsMedial.Count(), c.medials) << c.name;
+    EXPECT_EQ(loaded.dictionary.slKana().Count(), c.keys) << c.name;
+    EXPECT_EQ(loaded.dictionary.lsInitial().Count(), c.initials) << c.name;
+    EXPECT_EQ(loaded.dictionary.lsMedial().Count(), c.medials) << c.name;
     EXPECT_EQ(loaded.error, c.error) << c.name;
   }
 }
@@ -66,9 +66,9 @@ TEST(KanaDictionaryLoad, FieldsAndNumbers) {
   const KanaDictionary& d = loaded.dictionary;
   const std::vector<std::string> keys = {Sjis("か"), Sjis("き ゃ"), Sjis("く"), Sjis("け"),
                                          Sjis("こ")};
-  EXPECT_EQ(d.slKana.Items(), keys);
-  EXPECT_EQ(d.lsInitial.Items(), (std::vector<std::int32_t>{44032, 0xAE30, 44396, 0, 1}));
-  EXPECT_EQ(d.lsMedial.Items(), (std::vector<std::int32_t>{52852, 0xD0A4, 0, 0, 2}));
+  EXPECT_EQ(d.slKana().Items(), keys);
+  EXPECT_EQ(d.lsInitial().Items(), (std::vector<std::int32_t>{44032, 0xAE30, 44396, 0, 1}));
+  EXPECT_EQ(d.lsMedial().Items(), (std::vector<std::int32_t>{52852, 0xD0A4, 0, 0, 2}));
 }
 
 TEST(KanaDictionaryLoad, ByteOrderMarkBecomesPartOfTheFirstKey) {
@@ -101,12 +101,12 @@ class KanaDictionaryFile : public ::testing::Test {
 TEST_F(KanaDictionaryFile, MissingFileOrDirectoryIsAnEmptyDictionary) {
   KanaDictionary missing;
   missing.LoadFile(dir_ / "sok.dll");
-  EXPECT_EQ(missing.slKana.Count(), 0);
+  EXPECT_EQ(missing.slKana().Count(), 0);
 
   std::filesystem::create_directory(dir_ / "sok.dll");
   KanaDictionary directory;
   directory.LoadFile(dir_ / "sok.dll");
-  EXPECT_EQ(directory.slKana.Count(), 0);
+  EXPECT_EQ(directory.slKana().Count(), 0);
 }
 
 TEST_F(KanaDictionaryFile, ReadsTheFileAndReportsOneThatCannotBeOpened) {
@@ -124,7 +124,7 @@ TEST_F(KanaDictionaryFile, ReadsTheFileAndReportsOneThatCannotBeOpened) {
     EXPECT_EQ(std::string(error.what()),
               "ファイル " + (dir_ / "socket").string() + " は開けません");
   }
-  EXPECT_EQ(unopenable.slKana.Count(), 0);
+  EXPECT_EQ(unopenable.slKana().Count(), 0);
 }
 
 // A dictionary that never ends, or is beyond any sound size, loads nothing
@@ -133,14 +133,14 @@ TEST_F(KanaDictionaryFile, RefusesEndlessAndOversizedFiles) {
   std::filesystem::create_symlink("/dev/zero", dir_ / "zero");
   KanaDictionary endless;
   EXPECT_THROW(endless.LoadFile(dir_ / "zero"), FileNotRegularError);
-  EXPECT_EQ(endless.slKana.Count(), 0);
+  EXPECT_EQ(endless.slKana().Count(), 0);
 
   const std::filesystem::path oversized = dir_ / "sok.dll";
   std::ofstream(oversized, std::ios::binary) << Sjis("か,44032,52852\r\n");
   std::filesystem::resize_file(oversized, KanaDictionary::kMaxFileSize + 1);  // sparse
   KanaDictionary large;
   EXPECT_THROW(large.LoadFile(oversized), FileTooLargeError);
-  EXPECT_EQ(large.slKana.Count(), 0);
+  EXPECT_EQ(large.slKana().Count(), 0);
 }
 
 }  // namespace

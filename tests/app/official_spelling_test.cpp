@@ -45,7 +45,7 @@ std::string Official(const std::string& name, const NameLexicon& lexicon = Shipp
 }
 
 TEST(OfficialSpelling, ShippedDataIsThere) {
-  ASSERT_GT(ShippedDictionary().slKana.Count(), 100);
+  ASSERT_GT(ShippedDictionary().slKana().Count(), 100);
   ASSERT_GT(ShippedLexicon().size(), 15000u);
 }
 

@@ -20,8 +20,8 @@ namespace {
 
 int LinearFind(const sorane::KanaDictionary& dictionary, std::string_view unit) {
   const std::u32string key = sorane::cp932::CaselessKey(unit);
-  for (int i = 0; i < dictionary.slKana.Count(); ++i) {
-    if (sorane::cp932::CaselessKey(dictionary.slKana[i]) == key) return i;
+  for (int i = 0; i < dictionary.slKana().Count(); ++i) {
+    if (sorane::cp932::CaselessKey(dictionary.slKana()[i]) == key) return i;
   }
   return -1;
 }
@@ -43,7 +43,7 @@ std::optional<sorane::CodeList> Reference(std::string_view name,
       if (word_start && (unit == kana::kN || unit == kana::kSmallTsu)) continue;
       const int row = LinearFind(dictionary, unit);
       if (row >= 0) {
-        codes.push_back(word_start ? dictionary.lsInitial[row] : dictionary.lsMedial[row]);
+        codes.push_back(word_start ? dictionary.lsInitial()[row] : dictionary.lsMedial()[row]);
         word_start = false;
       } else if (unit == kana::kN) {
         codes.back() = Plus(codes.back(), 4);
