@@ -9,6 +9,7 @@
 #include "framework/bmp_reader.h"
 #include "keyboard/glyph_files.h"
 #include "keyboard/glyph_renderer.h"
+#include "keyboard/hangul_picture.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const sorane::CodeList kCodes = {0xBDC1, 0xD7A3, 0xAC00, 0xC544, 0x1100, 0xD55C,
 void BM_DrawCodes(benchmark::State& state) {
   const int scale = static_cast<int>(state.range(0));
   sorane::TKeyboard buffer;
-  sorane::MemoryImage image(329, 24, scale);
+  sorane::MemoryImage image(sorane::kResultImageWidth, sorane::kResultImageHeight, scale);
   sorane::GlyphRenderer renderer(
       buffer, sorane::BuiltInGlyphSet(),
       image, [scale]() -> const auto& { return sorane::BuiltInGlyphSet(scale); });
@@ -45,7 +46,7 @@ BENCHMARK(BM_ReadGlyphSetFiles)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_DisplayCodes(benchmark::State& state) {
   sorane::TKeyboard buffer;
-  sorane::MemoryImage image(329, 24);
+  sorane::MemoryImage image(sorane::kResultImageWidth, sorane::kResultImageHeight);
   sorane::GlyphRenderer renderer(buffer, sorane::BuiltInGlyphSet(), image);
   for (auto _ : state) {
     renderer.DisplayCodes(image, kCodes);

@@ -11,6 +11,7 @@
 #include "keyboard/frm_keyboard.h"
 #include "keyboard/glyph_geometry.h"
 #include "keyboard/glyph_set.h"
+#include "keyboard/hangul_picture.h"
 #include "ui/image.h"
 #include "window_test_support.h"
 
@@ -26,7 +27,7 @@ const CodeList kYamadaTarou{0xC57C, 0xB9C8, 0xB2E4, 32, 0xB2E4, 0xB85C, 0xC6B0};
 // set of that scale.
 Bitmap Drawing(const CodeList& codes, int scale) {
   const GlyphSet& set = BuiltInGlyphSet(scale);
-  Bitmap picture(329 * scale, 24 * scale, kWhite);
+  Bitmap picture(kResultImageWidth * scale, kResultImageHeight * scale, kWhite);
   for (std::size_t i = 0; i < codes.size(); ++i) {
     if (codes[i] < glyphs::kFirstSyllable) continue;
     const auto place = glyphs::PlaceOfSyllable(codes[i]);
@@ -89,7 +90,8 @@ class FrmSokScaleTest : public QObject {
     QCOMPARE(IsBuiltInGlyphSetRead(glyphs::kDoubleScale), ratio == 2);
 
     // The layout keeps its logical geometry.
-    QCOMPARE(Find<ui::TImage>(frmSok, "imHan")->geometry(), QRect(8, 96, 329, 24));
+    QCOMPARE(Find<ui::TImage>(frmSok, "imHan")->geometry(),
+             QRect(8, 96, kResultImageWidth, kResultImageHeight));
     QCOMPARE(frmSok->centralWidget()->size(), QSize(344, 174));
 
     const Bitmap expected = Drawing(kYamadaTarou, ratio);
@@ -100,7 +102,7 @@ class FrmSokScaleTest : public QObject {
     }
     // On screen: the picture pixel for screen pixel, in the same 329 × 24.
     const QPixmap shown = Find<ui::TImage>(frmSok, "imHan")->grab();
-    QCOMPARE(shown.deviceIndependentSize(), QSizeF(329, 24));
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(kResultImageWidth, kResultImageHeight));
     const QRgb window = Find<ui::TImage>(frmSok, "imHan")->palette().color(QPalette::Window).rgb();
     QImage on_window = OnWindow(expected, window);
     on_window.setDevicePixelRatio(ratio);

@@ -22,6 +22,7 @@
 #include "framework/memory_clipboard.h"
 #include "keyboard/frm_keyboard.h"
 #include "keyboard/glyph_set.h"
+#include "keyboard/hangul_picture.h"
 #include "settings/frm_pattern.h"
 #include "ui/image.h"
 #include "ui/system_clipboard.h"
@@ -159,7 +160,9 @@ class FrmSokTest : public QObject {
          "名前入力(ひらがなで姓と名の間にスペースを入れてください。)"},
         {Find<QLineEdit>(frmSok, "edJapan"), {8, 32, 153, 20}, ""},
         {Find<QLabel>(frmSok, "Label2"), {8, 72, 0, 0}, "ハングル表記"},
-        {Find<ui::TImage>(frmSok, "imHan"), {8, 96, 329, 24}, ""},
+        {Find<ui::TImage>(frmSok, "imHan"),
+         {8, 96, sorane::kResultImageWidth, sorane::kResultImageHeight},
+         ""},
         {Find<QPushButton>(frmSok, "btChange"), {168, 136, 75, 25}, "変換"},
         {Find<QPushButton>(frmSok, "btClose"), {256, 136, 75, 25}, "閉じる"},
     };

@@ -52,7 +52,7 @@ std::vector<QRgb> Expected(const sorane::CodeList& codes, int scale = 1) {
 
 std::vector<QRgb> PixelsOf(const std::string& path, int scale = 1) {
   const QImage image = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_ARGB32);
-  EXPECT_EQ(image.width(), 329 * scale) << path;
+  EXPECT_EQ(image.width(), sorane::kResultImageWidth * scale) << path;
   EXPECT_EQ(image.height(), 24 * scale) << path;
   std::vector<QRgb> pixels;
   for (int y = 0; y < image.height(); ++y) {
@@ -73,7 +73,8 @@ TEST_F(CliPng, OneNameGivesTheWindowsPictureWithWhiteTransparent) {
   const auto pixels = PixelsOf(Path("name.png"));
   EXPECT_EQ(pixels, Expected(ParseCodes(result.out)));
   EXPECT_GT(InkedPixels(pixels), 100);
-  EXPECT_EQ(qAlpha(pixels[std::size_t{23} * 329]), 0);  // bottom-left: transparent
+  EXPECT_EQ(qAlpha(pixels[std::size_t{23} * sorane::kResultImageWidth]),
+            0);  // bottom-left: transparent
 }
 
 // --scale 2: the picture a screen of device pixel ratio 2 shows, drawn from

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "keyboard/glyph_set.h"
+#include "keyboard/hangul_picture.h"
 
 namespace sorane {
 namespace {
 
-constexpr int kHanWidth = 329;   // the main window's result image
+constexpr int kHanWidth = kResultImageWidth;
 constexpr int kMojiWidth = 545;  // the keyboard window's own image
 
 // One rectangle copy that a drawing is expected to hold: `size` × `size`
