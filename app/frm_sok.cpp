@@ -9,6 +9,7 @@
 
 #include "app/spelling_preference.h"
 #include "framework/files.h"
+#include "keyboard/clipboard_export.h"
 #include "keyboard/frm_keyboard.h"
 #include "settings/frm_pattern.h"
 #include "ui/error_box.h"
@@ -96,10 +97,7 @@ void TfrmSok::DescribeResult() {
   // the same text.
   CodeList codes;
   session_.Buffer.GetCodes(codes);
-  std::u16string text;
-  for (const std::int32_t code : codes)
-    if (code != 0) text += static_cast<char16_t>(code);
-  const QString hangul = QString::fromStdU16String(text);
+  const QString hangul = QString::fromStdU16String(UnicodeBlockText(CopyAsUnicode(codes)));
   ui_.imHan->setAccessibleName(hangul);
   ui_.imHan->setAccessibleDescription(hangul);
 }

@@ -1,10 +1,5 @@
 #include "keyboard/frm_keyboard.h"
 
-#include <new>
-#include <optional>
-#include <utility>
-
-#include "framework/clipboard.h"
 #include "keyboard/clipboard_export.h"
 #include "keyboard/glyph_set.h"
 #include "ui/application.h"
@@ -67,15 +62,8 @@ void TfrmKeyboard::DisplayCodes(Image& image, const CodeList& codes) {
 void TfrmKeyboard::btClearClick() { renderer_->btClearClick(); }
 
 void TfrmKeyboard::btCopyClick() {
-  // Everything is built before the clipboard is opened; a failed copy places
-  // nothing and keeps the buffer.
-  try {
-    std::optional<CopyContent> content = session_.ContentToCopy();
-    if (content) PlaceOnClipboard(ui::Clipboard(), std::move(*content));
-  } catch (const std::bad_alloc&) {
-    throw ClipboardMemoryError();
-  }
-  if (session_.ClearsOnCopy()) btClearClick();
+  CopyBuffer(session_.Buffer, session_.Settings.Patterns, session_.CodeTable(), ui::Clipboard(),
+             [this] { btClearClick(); });
 }
 
 void TfrmKeyboard::ApplicationHint() { ui_.StatusBar1->showMessage(ui::CurrentHint()); }
