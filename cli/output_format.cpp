@@ -1,10 +1,10 @@
 #include "cli/output_format.h"
 
 #include <unicode/utf16.h>
-#include <unicode/utf8.h>
 
 #include <charconv>
 
+#include "app/utf8_text.h"
 #include "keyboard/clipboard_export.h"
 
 namespace sorane::cli {
@@ -18,7 +18,6 @@ void AppendUnicodeText(const CodeList& codes, std::string& out) {
   const auto unit = [&codes](std::size_t i) {
     return static_cast<char16_t>(static_cast<std::uint32_t>(codes[i]) & 0xFFFF);
   };
-  std::uint8_t bytes[U8_MAX_LENGTH];
   for (std::size_t i = 0; i < codes.size(); ++i) {
     char16_t lead = unit(i);
     if (lead == 0) continue;
@@ -34,10 +33,7 @@ void AppendUnicodeText(const CodeList& codes, std::string& out) {
         c = 0xFFFD;
       }
     }
-    int32_t length = 0;
-    const auto scalar = static_cast<std::uint32_t>(c);
-    U8_APPEND_UNSAFE(bytes, length, scalar);
-    out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+    utf8::Append(static_cast<char32_t>(c), out);
   }
 }
 
