@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <new>
 
 #include "framework/error.h"
 #include "framework/files.h"
@@ -9,10 +11,16 @@
 
 namespace sorane {
 
+// For each 16-bit key, the value of the first pair that has it plus one, or
+// 0 when no pair has it. Zero meaning "none" lets the index start as memory
+// fresh from calloc: the pages no pair touches are never written, so a table
+// costs start-up time and memory only for the codes it holds.
 struct TUni2Euc::Index {
-  std::array<std::int32_t, 0x10000> euc_of_uni;
-  std::array<std::int32_t, 0x10000> uni_of_euc;
+  std::array<std::uint32_t, 0x10000> euc_of_uni;
+  std::array<std::uint32_t, 0x10000> uni_of_euc;
 };
+
+void TUni2Euc::IndexFree::operator()(Index* index) const { std::free(index); }
 
 namespace {
 
@@ -20,7 +28,7 @@ constexpr std::size_t kRecordSize = 4;
 
 }  // namespace
 
-TUni2Euc::TUni2Euc() : index_(std::make_unique<Index>()) { Reset(); }
+TUni2Euc::TUni2Euc() = default;
 
 TUni2Euc::~TUni2Euc() = default;
 
@@ -46,30 +54,33 @@ void TUni2Euc::LoadBytes(std::string_view bytes) {
   const std::size_t whole_records = bytes.size() / kRecordSize - 1;
   const std::size_t records =
       count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), whole_records);
+  if (records == 0) return;
+  index_.reset(static_cast<Index*>(std::calloc(1, sizeof(Index))));
+  if (!index_) throw std::bad_alloc();
   for (std::size_t i = 1; i <= records; ++i) {
     const std::uint16_t euc = le::U16(data, i * kRecordSize);
     const std::uint16_t uni = le::U16(data, i * kRecordSize + 2);
     // The first pair in file order wins for a repeated key.
-    if (index_->euc_of_uni[uni] == kNoPair) index_->euc_of_uni[uni] = euc;
-    if (index_->uni_of_euc[euc] == kNoPair) index_->uni_of_euc[euc] = uni;
+    if (index_->euc_of_uni[uni] == 0) index_->euc_of_uni[uni] = euc + 1u;
+    if (index_->uni_of_euc[euc] == 0) index_->uni_of_euc[euc] = uni + 1u;
   }
   pair_count_ = records;
 }
 
 void TUni2Euc::Reset() {
-  index_->euc_of_uni.fill(kNoPair);
-  index_->uni_of_euc.fill(kNoPair);
+  index_.reset();
   pair_count_ = 0;
 }
 
 std::int32_t TUni2Euc::UniToEuc(std::int32_t code) const {
-  const std::int32_t euc = index_->euc_of_uni[static_cast<std::uint32_t>(code) & 0xFFFF];
-  return euc == kNoPair ? code : euc;
+  const std::uint32_t euc =
+      index_ ? index_->euc_of_uni[static_cast<std::uint32_t>(code) & 0xFFFF] : 0;
+  return euc == 0 ? code : static_cast<std::int32_t>(euc - 1);
 }
 
 std::uint16_t TUni2Euc::EucToUni(std::uint16_t euc) const {
-  const std::int32_t uni = index_->uni_of_euc[euc];
-  return uni == kNoPair ? std::uint16_t{32} : static_cast<std::uint16_t>(uni);
+  const std::uint32_t uni = index_ ? index_->uni_of_euc[euc] : 0;
+  return uni == 0 ? std::uint16_t{32} : static_cast<std::uint16_t>(uni - 1);
 }
 
 void TUni2Euc::UniListToEuc(const CodeList& source, CodeList& destination) const {

@@ -71,15 +71,17 @@ class TUni2Euc {
   std::size_t PairCount() const { return pair_count_; }
 
  private:
-  // For each 16-bit key, the value of the first pair that has it, or kNoPair.
-  // Direct indexing keeps a lookup constant-time while the first pair in
-  // file order still wins.
-  static constexpr std::int32_t kNoPair = -1;
+  // Both directions indexed directly by the 16-bit key, so a lookup is
+  // constant-time while the first pair in file order still wins; none while
+  // the table is empty.
   struct Index;
+  struct IndexFree {
+    void operator()(Index* index) const;
+  };
 
   void Reset();
 
-  std::unique_ptr<Index> index_;
+  std::unique_ptr<Index, IndexFree> index_;
   std::size_t pair_count_ = 0;
 };
 
