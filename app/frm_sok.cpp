@@ -28,8 +28,8 @@ constexpr char kHomePage[] = "info.html";
 }  // namespace
 
 TfrmSok::TfrmSok(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
-  ui_.setupUi(this);
   ui::SetFormFont(this);
+  ui_.setupUi(this);
   // The labels size themselves to their text.
   ui_.Label1->adjustSize();
   ui_.Label2->adjustSize();

@@ -20,8 +20,8 @@ const GlyphSet kNoGlyphs{};
 }  // namespace
 
 TfrmKeyboard::TfrmKeyboard(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
-  ui_.setupUi(this);
   ui::SetFormFont(this);
+  ui_.setupUi(this);
   ui::Guarded([this] { FormCreate(); });
 }
 
