@@ -2,18 +2,32 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <exception>
 
 #include "ui/application.h"
 #include "ui/desktop_start.h"
+#include "ui/embedded_icons.h"
 #include "ui/error_box.h"
 #include "ui/form.h"
 
-// Resources of a static library are registered by name, from outside any
-// namespace.
-static void InitWindowResources() { Q_INIT_RESOURCE(sorane); }
-
 namespace sorane {
+
+namespace {
+
+// The icon from the pixels built into the program: no image file is read.
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const ui::EmbeddedIcon& drawn : ui::EmbeddedIcons()) {
+    const QImage image(reinterpret_cast<const uchar*>(drawn.argb), drawn.size, drawn.size,
+                       QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
+
+}  // namespace
 
 ProgramWindows::ProgramWindows(Session& session)
     : sok_(frmSok, session), keyboard_(frmKeyboard, session), pattern_(frmPattern) {
@@ -22,12 +36,8 @@ ProgramWindows::ProgramWindows(Session& session)
 }
 
 std::unique_ptr<ProgramWindows> CreateWindows(Session& session) {
-  InitWindowResources();
   ui::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
-  QIcon icon;
-  icon.addFile(QStringLiteral(":/sorane/MAINICON-32.png"));
-  icon.addFile(QStringLiteral(":/sorane/MAINICON-16.png"));
-  QApplication::setWindowIcon(icon);
+  QApplication::setWindowIcon(ProgramIcon());
   // Closing the main window ends the program; the hidden windows, and the
   // dialog closing while the main window is hidden, must not.
   QApplication::setQuitOnLastWindowClosed(false);

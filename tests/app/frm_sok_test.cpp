@@ -146,8 +146,20 @@ class FrmSokTest : public QObject {
     QCOMPARE(frmSok->font().pixelSize(), 12);
     QVERIFY(Find<ui::TImage>(frmSok, "imHan")->transparent());
     QCOMPARE(Find<QLineEdit>(frmSok, "edJapan")->text(), "");
-    const QList<QSize> icon_sizes = QApplication::windowIcon().availableSizes();
-    QVERIFY(icon_sizes.contains(QSize(32, 32)) && icon_sizes.contains(QSize(16, 16)));
+    // The icon built into the program shows the pixels of the PNGs it was
+    // made from, at both sizes.
+    const QIcon icon = QApplication::windowIcon();
+    for (const int size : {32, 16}) {
+      QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+      const QImage drawn = icon.pixmap(QSize(size, size)).toImage();
+      const QImage source(QStringLiteral(SORANE_ICON_DIR "/sorane-%1.png").arg(size));
+      QCOMPARE(drawn.size(), source.size());
+      // Compared premultiplied: a transparent pixel has no colour of its own.
+      const QImage a = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      const QImage b = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) QCOMPARE(a.pixel(x, y), b.pixel(x, y));
+    }
 
     struct Control {
       QWidget* widget;
