@@ -1,19 +1,17 @@
 #include "framework/cp932_text.h"
 
-#include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <vector>
 
 #include "framework/cp932.h"
+#include "framework/cp932_keys.h"
 
 namespace sorane::cp932 {
 namespace {
@@ -35,74 +33,6 @@ UConverter& Converter() {
     return opened;
   }();
   return *converter;
-}
-
-// Characters outside Unicode: keep undecodable byte sequences distinct from
-// every real character and from each other.
-constexpr char32_t kUndecodable = 0x110000;
-
-// A decoded character with its case folded; undecodable values stay as
-// they are.
-char32_t Folded(char32_t decoded) {
-  if (decoded >= kUndecodable) return decoded;
-  return static_cast<char32_t>(u_foldCase(static_cast<UChar32>(decoded), U_FOLD_CASE_DEFAULT));
-}
-
-// The caseless key character (decoded, case folded) of every one- and
-// two-byte sequence. Single bytes are done up front; the pairs of a lead
-// byte on first use, since a name touches only a few lead bytes and decoding
-// all of them would cost every start-up several milliseconds.
-class DecodeTable {
- public:
-  DecodeTable() : pairs_(std::make_unique<std::array<std::array<char32_t, 0x100>, 0x100>>()) {
-    for (unsigned byte = 0; byte < 0x100; ++byte) {
-      const char bytes[1] = {static_cast<char>(byte)};
-      single_[byte] = Folded(Decode(std::string_view(bytes, 1), kUndecodable + byte));
-    }
-  }
-
-  char32_t Single(unsigned char byte) const { return single_[byte]; }
-
-  char32_t Double(unsigned char lead, unsigned char trail) const {
-    std::call_once(lead_decoded_[lead], [&] { DecodeLead(lead); });
-    return (*pairs_)[lead][trail];
-  }
-
- private:
-  void DecodeLead(unsigned char lead) const {
-    for (unsigned trail = 0; trail < 0x100; ++trail) {
-      const char32_t undecodable = kUndecodable + (static_cast<unsigned>(lead) << 8 | trail);
-      const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-      (*pairs_)[lead][trail] =
-          trail == 0 ? undecodable : Folded(Decode(std::string_view(bytes, 2), undecodable));
-    }
-  }
-
-  // The character the bytes stand for, or `fallback` when they are not
-  // exactly one mapped character.
-  static char32_t Decode(std::string_view bytes, char32_t fallback) {
-    UChar units[4];
-    UErrorCode status = U_ZERO_ERROR;
-    UConverter& converter = Converter();
-    ucnv_resetToUnicode(&converter);
-    ucnv_setToUCallBack(&converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-    const int32_t length = ucnv_toUChars(&converter, units, 4, bytes.data(),
-                                         static_cast<int32_t>(bytes.size()), &status);
-    UErrorCode restore_status = U_ZERO_ERROR;
-    ucnv_setToUCallBack(&converter, UCNV_TO_U_CALLBACK_SUBSTITUTE, nullptr, nullptr, nullptr,
-                        &restore_status);
-    if (U_FAILURE(status) || length != 1) return fallback;
-    return units[0];
-  }
-
-  std::array<char32_t, 0x100> single_{};
-  std::unique_ptr<std::array<std::array<char32_t, 0x100>, 0x100>> pairs_;
-  mutable std::array<std::once_flag, 0x100> lead_decoded_;
-};
-
-const DecodeTable& Table() {
-  static const DecodeTable table;
-  return table;
 }
 
 constexpr char kSubstitute = '?';
@@ -221,14 +151,18 @@ std::u32string CaselessKey(std::string_view text) {
 }
 
 void CaselessKey(std::string_view text, std::u32string& key) {
-  const DecodeTable& table = Table();
   key.clear();
   for (std::size_t pos = 0; pos < text.size();) {
     const auto lead = static_cast<unsigned char>(text[pos]);
-    const std::size_t length = CharLength(text, pos);
-    key.push_back(length == 2 ? table.Double(lead, static_cast<unsigned char>(text[pos + 1]))
-                              : table.Single(lead));
-    pos += length;
+    if (CharLength(text, pos) == 1) {
+      key.push_back(kSingleByteKeys[lead]);
+      ++pos;
+      continue;
+    }
+    const auto trail = static_cast<unsigned char>(text[pos + 1]);
+    const std::uint16_t folded = kDoubleByteKeys[LeadIndex(lead)][trail];
+    key.push_back(folded != 0 ? folded : kUndecodable + (static_cast<char32_t>(lead) << 8 | trail));
+    pos += 2;
   }
 }
 

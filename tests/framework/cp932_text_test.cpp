@@ -1,11 +1,14 @@
 #include "framework/cp932_text.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
 #include <random>
 #include <string>
+
+#include "framework/cp932.h"
 
 namespace sorane::cp932 {
 namespace {
@@ -90,6 +93,42 @@ TEST(CaselessKey, LettersMatchInEitherCaseAndEverythingElseStaysDistinct) {
   EXPECT_NE(CaselessKey("\x85\x40"), CaselessKey("\x85\x41"));
   EXPECT_NE(CaselessKey("\x85\x40"), CaselessKey("\x86\x40"));
   EXPECT_NE(CaselessKey("\x82"), CaselessKey("\x83"));  // lone lead bytes
+  // One character under several codes (NEC and IBM extensions) and in two
+  // cases: Ⅰ (87 54, FA 4A) and ⅰ (EE EF, FA 40).
+  EXPECT_EQ(CaselessKey("\x87\x54"), CaselessKey("\xFA\x4A"));
+  EXPECT_EQ(CaselessKey("\x87\x54"), CaselessKey("\xEE\xEF"));
+  EXPECT_EQ(CaselessKey("\x87\x54"), CaselessKey("\xFA\x40"));
+}
+
+TEST(CaselessKey, AgreesWithTheConverterOnEveryOneAndTwoByteSequence) {
+  UErrorCode status = U_ZERO_ERROR;
+  UConverter* converter = ucnv_open("windows-31j", &status);
+  ASSERT_TRUE(U_SUCCESS(status));
+  ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+  // What the key of `bytes` must be: the one character they decode to, case
+  // folded, or a value beyond Unicode of their own.
+  const auto expected = [&](const std::string& bytes, char32_t undecodable) {
+    UChar units[4];
+    UErrorCode decode_status = U_ZERO_ERROR;
+    ucnv_resetToUnicode(converter);
+    const int32_t length = ucnv_toUChars(converter, units, 4, bytes.data(),
+                                         static_cast<int32_t>(bytes.size()), &decode_status);
+    if (U_FAILURE(decode_status) || length != 1) return undecodable;
+    return static_cast<char32_t>(u_foldCase(units[0], U_FOLD_CASE_DEFAULT));
+  };
+  for (unsigned first = 0; first < 0x100; ++first) {
+    const std::string single(1, static_cast<char>(first));
+    ASSERT_EQ(CaselessKey(single), std::u32string(1, expected(single, 0x110000 + first))) << first;
+    if (!IsLeadByte(static_cast<unsigned char>(first))) continue;
+    for (unsigned second = 0; second < 0x100; ++second) {
+      const std::string pair{static_cast<char>(first), static_cast<char>(second)};
+      const char32_t undecodable = 0x110000 + (first << 8 | second);
+      ASSERT_EQ(CaselessKey(pair),
+                std::u32string(1, second == 0 ? undecodable : expected(pair, undecodable)))
+          << first << " " << second;
+    }
+  }
+  ucnv_close(converter);
 }
 
 }  // namespace
