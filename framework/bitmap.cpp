@@ -118,9 +118,24 @@ MonoBitmap::MonoBitmap(int width, int height, std::vector<std::uint8_t> rows)
   }
 }
 
+MonoBitmap MonoBitmap::Over(int width, int height, const std::uint8_t* top_row,
+                            std::ptrdiff_t stride) {
+  MonoBitmap bitmap;
+  bitmap.width_ = std::max(width, 0);
+  bitmap.height_ = std::max(height, 0);
+  bitmap.row_bytes_ = (static_cast<std::size_t>(bitmap.width_) + 7) / 8;
+  bitmap.outside_top_row_ = top_row;
+  bitmap.outside_stride_ = stride;
+  return bitmap;
+}
+
+const std::uint8_t* MonoBitmap::Row(int y) const {
+  return outside_top_row_ ? outside_top_row_ + y * outside_stride_
+                          : bits_.data() + static_cast<std::size_t>(y) * row_bytes_;
+}
+
 bool MonoBitmap::IsWhite(int x, int y) const {
-  const std::uint8_t byte =
-      bits_[static_cast<std::size_t>(y) * row_bytes_ + static_cast<std::size_t>(x) / 8];
+  const std::uint8_t byte = Row(y)[x / 8];
   return (byte >> (7 - x % 8)) & 1;
 }
 
@@ -142,7 +157,7 @@ bool operator==(const MonoBitmap& a, const MonoBitmap& b) {
 }
 
 void MonoBitmap::ReadRow(int x, int y, int count, Color* out) const {
-  const std::uint8_t* row = bits_.data() + static_cast<std::size_t>(y) * row_bytes_;
+  const std::uint8_t* row = Row(y);
   for (int px = x; px < x + count; ++px) {
     *out++ = (row[px >> 3] & (0x80u >> (px & 7))) != 0 ? kWhite : kBlack;
   }

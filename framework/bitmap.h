@@ -93,6 +93,12 @@ class MonoBitmap {
   // first, bit 7 of a byte its leftmost pixel, 1 white. Raises
   // std::invalid_argument when their number of bytes does not fit the size.
   MonoBitmap(int width, int height, std::vector<std::uint8_t> rows);
+  // A bitmap over rows packed as above that stay where they are: row y
+  // starts at top_row + y × stride (a negative stride for rows stored
+  // bottom first), each of at least (width + 7) / 8 bytes. The rows are not
+  // copied, so they must outlive the bitmap and its copies: data built into
+  // the program.
+  static MonoBitmap Over(int width, int height, const std::uint8_t* top_row, std::ptrdiff_t stride);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -107,12 +113,16 @@ class MonoBitmap {
   friend class Bitmap;
   void ReadRow(int x, int y, int count, Color* out) const;
   bool IsWhite(int x, int y) const;
+  const std::uint8_t* Row(int y) const;
 
   int width_ = 0;
   int height_ = 0;
   std::size_t row_bytes_ = 0;
   std::vector<std::uint8_t>
       bits_;  // rows top first; bit 7 of a byte is its leftmost pixel; 1 white
+  // Rows held elsewhere (Over), or null when they are bits_.
+  const std::uint8_t* outside_top_row_ = nullptr;
+  std::ptrdiff_t outside_stride_ = 0;
 };
 
 }  // namespace sorane

@@ -124,4 +124,17 @@ MonoBitmap ReadMonoBmp(std::span<const std::uint8_t> bytes) {
   return MonoBitmap(header.width, header.height, std::move(rows));
 }
 
+MonoBitmap MonoBmpInPlace(std::span<const std::uint8_t> bytes) {
+  const Header header = ReadHeader(bytes);
+  if (header.bits != 1 || BgrAt(bytes, kHeadersSize) != kBlack ||
+      BgrAt(bytes, kHeadersSize + kPaletteEntrySize) != kWhite) {
+    return ReadMonoBmp(bytes);
+  }
+  // The file stores the bottom row first.
+  const auto row_bytes = static_cast<std::ptrdiff_t>(header.row_bytes);
+  const std::uint8_t* top_row =
+      bytes.data() + header.pixel_offset + (header.height - 1) * row_bytes;
+  return MonoBitmap::Over(header.width, header.height, top_row, -row_bytes);
+}
+
 }  // namespace sorane

@@ -31,4 +31,10 @@ Bitmap ReadBmp(std::span<const std::uint8_t> bytes);
 // and also when a pixel or palette entry is neither black nor white.
 MonoBitmap ReadMonoBmp(std::span<const std::uint8_t> bytes);
 
+// The same, without copying the rows of a 1-bit file whose palette is black
+// then white (its bits already mean what MonoBitmap's do): the bitmap reads
+// them where they are, so `bytes` must outlive it, as the files built into
+// the program do. Other files are read into a copy as by ReadMonoBmp.
+MonoBitmap MonoBmpInPlace(std::span<const std::uint8_t> bytes);
+
 }  // namespace sorane

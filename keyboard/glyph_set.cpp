@@ -27,7 +27,9 @@ MonoBitmap ReadEmbedded(const std::string& name) {
   if (file == files.end()) {
     throw Error("グリフ " + name + " が組み込まれていません");
   }
-  return ReadMonoBmp(file->bytes);
+  // The embedded files last as long as the program: their rows are used
+  // where they are.
+  return MonoBmpInPlace(file->bytes);
 }
 
 // Whether the set of scale 1 (entry 0) and of the double scale (entry 1)

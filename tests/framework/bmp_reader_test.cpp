@@ -131,21 +131,25 @@ TEST(ReadBmp, RefusesEveryTruncation) {
 }
 
 // The packed reading must show what the unpacked one shows, whichever way
-// round the palette is, and refuse colours it cannot keep.
+// round the palette is, and refuse colours it cannot keep; so must the
+// reading that leaves the rows in the file.
 TEST(ReadMonoBmp, PacksBlackAndWhitePicturesOfBothKinds) {
   const Bytes pixels = {0b10100000, 0, 0, 0, 0b01011111, 0, 0, 0};
   const Bytes black_white = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0};
   const Bytes white_black = {0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0};
-  for (const Bytes& palette : {black_white, white_black}) {
-    const Bytes file = MakeBmp(3, 2, 1, palette, pixels);
-    EXPECT_EQ(ReadMonoBmp(file), MonoBitmap(ReadBmp(file)));
-  }
   const Bytes true_color = MakeBmp(2, 1, 24, {}, {0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0});
-  EXPECT_EQ(ReadMonoBmp(true_color), MonoBitmap(ReadBmp(true_color)));
-
-  EXPECT_THROW(ReadMonoBmp(Monochrome()), BmpError);  // red palette entry
-  EXPECT_THROW(ReadMonoBmp(TrueColor()), BmpError);   // coloured pixels
-  EXPECT_THROW(ReadMonoBmp(Bytes(10)), BmpError);
+  const Bytes files[] = {MakeBmp(3, 2, 1, black_white, pixels),
+                         MakeBmp(3, 2, 1, white_black, pixels), true_color};
+  for (const auto read : {&ReadMonoBmp, &MonoBmpInPlace}) {
+    for (const Bytes& file : files) {
+      const MonoBitmap packed = read(file);
+      EXPECT_EQ(packed, MonoBitmap(ReadBmp(file)));
+      EXPECT_EQ(MonoBitmap(packed), packed);  // a copy shows the same rows
+    }
+    EXPECT_THROW(read(Monochrome()), BmpError);  // red palette entry
+    EXPECT_THROW(read(TrueColor()), BmpError);   // coloured pixels
+    EXPECT_THROW(read(Bytes(10)), BmpError);
+  }
 }
 
 }  // namespace
