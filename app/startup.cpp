@@ -11,6 +11,7 @@
 #include "ui/embedded_icons.h"
 #include "ui/error_box.h"
 #include "ui/form.h"
+#include "ui/form_style.h"
 
 namespace sorane {
 
@@ -38,6 +39,7 @@ ProgramWindows::ProgramWindows(Session& session)
 std::unique_ptr<ProgramWindows> CreateWindows(Session& session) {
   ui::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
   QApplication::setWindowIcon(ProgramIcon());
+  ui::UseFormStyle();
   // Closing the main window ends the program; the hidden windows, and the
   // dialog closing while the main window is hidden, must not.
   QApplication::setQuitOnLastWindowClosed(false);

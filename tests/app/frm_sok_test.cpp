@@ -12,10 +12,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 
 #include "framework/files.h"
@@ -199,6 +201,18 @@ class FrmSokTest : public QObject {
       shown << line;
     }
     QCOMPARE(shown, menu_tree);
+    // The menus fit, so the overflow button stays hidden; its icon, read only
+    // when drawn, is still the style's own.
+    const auto* overflow = Find<QToolButton>(frmSok, "qt_menubar_ext_button");
+    QVERIFY(!overflow->isVisible());
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    QVERIFY(style);
+    const QImage expected = style->baseStyle()
+                                ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                                .pixmap(QSize(16, 16))
+                                .toImage();
+    QVERIFY(!expected.isNull());
+    QCOMPARE(overflow->icon().pixmap(QSize(16, 16)).toImage(), expected);
 
     Find<QLineEdit>(frmSok, "edJapan")->setFocus();
     for (QWidget* next : {static_cast<QWidget*>(Find<QPushButton>(frmSok, "btChange")),
