@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <mutex>
 #include <new>
+#include <string>
 
 #include "framework/error.h"
 #include "framework/files.h"
@@ -13,14 +15,22 @@ namespace sorane {
 
 // For each 16-bit key, the value of the first pair that has it plus one, or
 // 0 when no pair has it. Zero meaning "none" lets the index start as memory
-// fresh from calloc: the pages no pair touches are never written, so a table
-// costs start-up time and memory only for the codes it holds.
+// fresh from calloc: the pages no pair touches are never written.
 struct TUni2Euc::Index {
   std::array<std::uint32_t, 0x10000> euc_of_uni;
   std::array<std::uint32_t, 0x10000> uni_of_euc;
 };
 
 void TUni2Euc::IndexFree::operator()(Index* index) const { std::free(index); }
+
+// The loaded records, and their index once a lookup has needed it: the table
+// is read at start-up, but only copying as EUC-KR or as references looks
+// anything up.
+struct TUni2Euc::Table {
+  std::string records;  // whole records of the file, in file order
+  std::once_flag indexed;
+  std::unique_ptr<Index, IndexFree> index;
+};
 
 namespace {
 
@@ -55,31 +65,44 @@ void TUni2Euc::LoadBytes(std::string_view bytes) {
   const std::size_t records =
       count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), whole_records);
   if (records == 0) return;
-  index_.reset(static_cast<Index*>(std::calloc(1, sizeof(Index))));
-  if (!index_) throw std::bad_alloc();
-  for (std::size_t i = 1; i <= records; ++i) {
-    const std::uint16_t euc = le::U16(data, i * kRecordSize);
-    const std::uint16_t uni = le::U16(data, i * kRecordSize + 2);
-    // The first pair in file order wins for a repeated key.
-    if (index_->euc_of_uni[uni] == 0) index_->euc_of_uni[uni] = euc + 1u;
-    if (index_->uni_of_euc[euc] == 0) index_->uni_of_euc[euc] = uni + 1u;
-  }
+  table_ = std::make_unique<Table>();
+  table_->records.assign(bytes.substr(kRecordSize, records * kRecordSize));
   pair_count_ = records;
 }
 
 void TUni2Euc::Reset() {
-  index_.reset();
+  table_.reset();
   pair_count_ = 0;
 }
 
+const TUni2Euc::Index* TUni2Euc::Indexed() const {
+  if (!table_) return nullptr;
+  std::call_once(table_->indexed, [table = table_.get()] {
+    table->index.reset(static_cast<Index*>(std::calloc(1, sizeof(Index))));
+    if (!table->index) throw std::bad_alloc();
+    Index& index = *table->index;
+    const auto data = le::Bytes(table->records);
+    for (std::size_t at = 0; at < data.size(); at += kRecordSize) {
+      const std::uint16_t euc = le::U16(data, at);
+      const std::uint16_t uni = le::U16(data, at + 2);
+      // The first pair in file order wins for a repeated key.
+      if (index.euc_of_uni[uni] == 0) index.euc_of_uni[uni] = euc + 1u;
+      if (index.uni_of_euc[euc] == 0) index.uni_of_euc[euc] = uni + 1u;
+    }
+  });
+  return table_->index.get();
+}
+
 std::int32_t TUni2Euc::UniToEuc(std::int32_t code) const {
+  const Index* index = Indexed();
   const std::uint32_t euc =
-      index_ ? index_->euc_of_uni[static_cast<std::uint32_t>(code) & 0xFFFF] : 0;
+      index ? index->euc_of_uni[static_cast<std::uint32_t>(code) & 0xFFFF] : 0;
   return euc == 0 ? code : static_cast<std::int32_t>(euc - 1);
 }
 
 std::uint16_t TUni2Euc::EucToUni(std::uint16_t euc) const {
-  const std::uint32_t uni = index_ ? index_->uni_of_euc[euc] : 0;
+  const Index* index = Indexed();
+  const std::uint32_t uni = index ? index->uni_of_euc[euc] : 0;
   return uni == 0 ? std::uint16_t{32} : static_cast<std::uint16_t>(uni - 1);
 }
 

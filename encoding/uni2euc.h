@@ -72,16 +72,18 @@ class TUni2Euc {
 
  private:
   // Both directions indexed directly by the 16-bit key, so a lookup is
-  // constant-time while the first pair in file order still wins; none while
-  // the table is empty.
+  // constant-time while the first pair in file order still wins. Built on
+  // the first lookup, once, even when lookups come from several threads.
   struct Index;
   struct IndexFree {
     void operator()(Index* index) const;
   };
+  struct Table;
 
   void Reset();
+  const Index* Indexed() const;  // null while the table is empty
 
-  std::unique_ptr<Index, IndexFree> index_;
+  std::unique_ptr<Table> table_;
   std::size_t pair_count_ = 0;
 };
 
