@@ -66,9 +66,11 @@ void Report(Output& out, const NamePlace& place, const std::string& message) {
 bool WritePicture(const sorane::CodeList& codes, const sorane::cli::Options& options,
                   long long number, Output& out) {
   if (options.png.empty()) return true;
+  // One writer for the whole run: its buffers serve every picture.
+  static sorane::cli::PngWriter writer(sorane::cli::kResultColours);
   const std::string path = sorane::cli::PngPath(options.png, number);
   try {
-    sorane::cli::WritePng(sorane::cli::ResultPicture(codes, options.scale), path);
+    writer.Write(sorane::cli::ResultPicture(codes, options.scale), path);
     return true;
   } catch (const sorane::Error& error) {
     out.Flush();

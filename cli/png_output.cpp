@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "keyboard/glyph_renderer.h"
 #include "keyboard/glyph_set.h"
 #include "keyboard/hangul_picture.h"
 
@@ -14,9 +13,9 @@ constexpr std::string_view kNumberField = "{n}";
 
 }  // namespace
 
-Bitmap ResultPicture(const CodeList& codes, int scale) {
-  return WithTransparency(
-      DrawHangul(codes, BuiltInGlyphSet(scale), kResultImageWidth, kResultImageHeight, scale));
+MonoBitmap ResultPicture(const CodeList& codes, int scale) {
+  return DrawHangulMono(codes, BuiltInGlyphSet(scale), kResultImageWidth, kResultImageHeight,
+                        scale);
 }
 
 bool IsPngPattern(const std::string& target) {

@@ -4,15 +4,20 @@
 
 #include <string>
 
+#include "cli/png_writer.h"
 #include "framework/bitmap.h"
 #include "framework/code_list.h"
 
 namespace sorane::cli {
 
-// The main window's drawing of `codes`, 329 × 24 times `scale`, its white
-// fully transparent and its ink opaque. `scale` is 1, or 2 for the drawing
-// a high-density screen shows (from the glyph set of twice the size).
-Bitmap ResultPicture(const CodeList& codes, int scale = 1);
+// The main window's drawing of `codes`, 329 × 24 times `scale`, black on
+// white. `scale` is 1, or 2 for the drawing a high-density screen shows
+// (from the glyph set of twice the size).
+MonoBitmap ResultPicture(const CodeList& codes, int scale = 1);
+
+// A result picture's colours in its file: white fully transparent, as the
+// window leaves it out, and the ink opaque.
+inline constexpr PngColours kResultColours = {0x00FFFFFF, kBlack};
 
 // True when `target` names one file per name by holding "{n}".
 bool IsPngPattern(const std::string& target);

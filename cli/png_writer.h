@@ -1,21 +1,45 @@
-// Writing a bitmap as a PNG file through libpng: the few colours of a result
-// picture as a palette of 1, 2, 4 or 8 bits per pixel, transparency in the
-// palette, one fixed filter. Small, fast, and pixel-identical to the bitmap.
+// Writing black-and-white pictures as PNG files: a palette of the two
+// colours, a bit per pixel, rows unfiltered and compressed by
+// png_deflate.h. One writer serves a whole batch of pictures, its buffers
+// keeping their memory from one picture to the next.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/bitmap.h"
 
 namespace sorane::cli {
 
-// Writes `picture` (at most 256 distinct colours, which every result
-// picture has) to `path` as a PNG. Raises FileCreateError when the file
-// cannot be written whole; no partial file is left then.
-void WritePng(const Bitmap& picture, const std::string& path);
+// The colours white and black pixels of a picture take in its PNG, with
+// their transparency.
+struct PngColours {
+  Color white;
+  Color black;
+};
 
-// The same PNG in memory. Raises std::runtime_error when libpng fails or the
-// picture has more than 256 colours.
-std::string EncodePng(const Bitmap& picture);
+class PngWriter {
+ public:
+  explicit PngWriter(PngColours colours) : colours_(colours) {}
+
+  // The PNG of `picture`, valid until the next call: a palette of the
+  // colours that appear, in the order they first appear (only one for a
+  // picture all of one colour), with their transparency, rows unfiltered.
+  // Raises std::invalid_argument for a picture without pixels, which PNG
+  // cannot hold.
+  std::string_view Encode(const MonoBitmap& picture);
+
+  // Writes Encode(picture) to `path`. Raises FileCreateError when it cannot
+  // be encoded or written whole; no partial file is left then.
+  void Write(const MonoBitmap& picture, const std::string& path);
+
+ private:
+  PngColours colours_;
+  // The rows as PNG compresses them, each behind its filter byte.
+  std::vector<std::uint8_t> rows_;
+  std::string png_;
+};
 
 }  // namespace sorane::cli

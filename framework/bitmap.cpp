@@ -1,6 +1,8 @@
 #include "framework/bitmap.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace sorane {
@@ -56,8 +58,19 @@ void Bitmap::CopyRect(const Rect& dest_rect, const MonoBitmap& source, const Rec
   CopyRectFrom(dest_rect, source, source_rect);
 }
 
-template <typename Source>
-void Bitmap::CopyRectFrom(const Rect& dest_rect, const Source& source, const Rect& source_rect) {
+namespace {
+
+// The part of a copy from `source_rect` of a `source_width` × `source_height`
+// bitmap to `dest_rect` of a `dest_width` × `dest_height` one that lies
+// inside both: source columns [left, right) of rows [top, bottom), each
+// landing `dx`, `dy` further on. Empty when nothing of the copy is inside.
+struct ClippedCopy {
+  long long left, top, right, bottom, dx, dy;
+  bool Empty() const { return left >= right || top >= bottom; }
+};
+
+ClippedCopy ClipCopy(const Rect& dest_rect, int dest_width, int dest_height,
+                     const Rect& source_rect, int source_width, int source_height) {
   using Wide = long long;
   if (Wide{dest_rect.right} - dest_rect.left != Wide{source_rect.right} - source_rect.left ||
       Wide{dest_rect.bottom} - dest_rect.top != Wide{source_rect.bottom} - source_rect.top) {
@@ -68,15 +81,74 @@ void Bitmap::CopyRectFrom(const Rect& dest_rect, const Source& source, const Rec
   // far-off rectangles from overflowing.
   const Wide dx = Wide{dest_rect.left} - source_rect.left;
   const Wide dy = Wide{dest_rect.top} - source_rect.top;
-  const Wide left = std::max<Wide>({source_rect.left, 0, -dx});
-  const Wide top = std::max<Wide>({source_rect.top, 0, -dy});
-  const Wide right = std::min<Wide>({source_rect.right, source.Width(), width_ - dx});
-  const Wide bottom = std::min<Wide>({source_rect.bottom, source.Height(), height_ - dy});
-  if (left >= right) return;
-  const auto count = static_cast<int>(right - left);
-  for (Wide y = top; y < bottom; ++y) {
-    Color* to = pixels_.data() + Index(static_cast<int>(left + dx), static_cast<int>(y + dy));
-    source.ReadRow(static_cast<int>(left), static_cast<int>(y), count, to);
+  return {std::max<Wide>({source_rect.left, 0, -dx}),
+          std::max<Wide>({source_rect.top, 0, -dy}),
+          std::min<Wide>({source_rect.right, source_width, dest_width - dx}),
+          std::min<Wide>({source_rect.bottom, source_height, dest_height - dy}),
+          dx,
+          dy};
+}
+
+// The eight bytes from `at` on as one number, the first byte highest, as
+// the bits of a packed row run; bytes at or past `end` count as 0.
+std::uint64_t LoadBits(const std::uint8_t* at, const std::uint8_t* end) {
+  std::uint64_t bits = 0;
+  if (end - at >= 8) {
+    std::memcpy(&bits, at, sizeof bits);
+    if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+    return bits;
+  }
+  for (int i = 0; i < 8; ++i) bits = bits << 8 | (at + i < end ? at[i] : 0u);
+  return bits;
+}
+
+// Stores `bits` as LoadBits reads them, leaving out the bytes at or past `end`.
+void StoreBits(std::uint8_t* at, const std::uint8_t* end, std::uint64_t bits) {
+  if (end - at >= 8) {
+    if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+    std::memcpy(at, &bits, sizeof bits);
+    return;
+  }
+  for (int i = 0; at + i < end; ++i) at[i] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
+}
+
+// A packed row and where its bitmap's bytes end: a copy may load and store
+// eight bytes at once, past the end of the row but never of the bitmap.
+struct PackedRow {
+  const std::uint8_t* bytes;
+  const std::uint8_t* end;
+};
+
+// Copies `count` bits from bit `from` of `source` to bit `to` of `dest`,
+// bit 7 of a byte first, up to 56 at a time; every other bit keeps its
+// value.
+void CopyBits(PackedRow source, std::size_t from, std::uint8_t* dest, const std::uint8_t* dest_end,
+              std::size_t to, std::size_t count) {
+  constexpr std::size_t kStep = 56;
+  while (count > 0) {
+    const std::size_t n = std::min(count, kStep);
+    const std::uint64_t bits = LoadBits(source.bytes + from / 8, source.end) << (from % 8);
+    const std::uint64_t mask = (~std::uint64_t{0} << (64 - n)) >> (to % 8);
+    std::uint8_t* at = dest + to / 8;
+    StoreBits(at, dest_end, (LoadBits(at, dest_end) & ~mask) | ((bits >> (to % 8)) & mask));
+    from += n;
+    to += n;
+    count -= n;
+  }
+}
+
+}  // namespace
+
+template <typename Source>
+void Bitmap::CopyRectFrom(const Rect& dest_rect, const Source& source, const Rect& source_rect) {
+  const ClippedCopy copy =
+      ClipCopy(dest_rect, width_, height_, source_rect, source.Width(), source.Height());
+  if (copy.Empty()) return;
+  const auto count = static_cast<int>(copy.right - copy.left);
+  for (long long y = copy.top; y < copy.bottom; ++y) {
+    Color* to = pixels_.data() +
+                Index(static_cast<int>(copy.left + copy.dx), static_cast<int>(y + copy.dy));
+    source.ReadRow(static_cast<int>(copy.left), static_cast<int>(y), count, to);
   }
 }
 
@@ -154,6 +226,22 @@ bool operator==(const MonoBitmap& a, const MonoBitmap& b) {
     }
   }
   return true;
+}
+
+void MonoBitmap::CopyRect(const Rect& dest_rect, const MonoBitmap& source,
+                          const Rect& source_rect) {
+  const ClippedCopy copy =
+      ClipCopy(dest_rect, width_, height_, source_rect, source.width_, source.height_);
+  if (copy.Empty()) return;
+  const auto count = static_cast<std::size_t>(copy.right - copy.left);
+  const std::uint8_t* source_end = source.bits_.data() + source.bits_.size();
+  const std::uint8_t* dest_end = bits_.data() + bits_.size();
+  for (long long y = copy.top; y < copy.bottom; ++y) {
+    CopyBits({source.bits_.data() + static_cast<std::size_t>(y) * source.row_bytes_, source_end},
+             static_cast<std::size_t>(copy.left),
+             bits_.data() + static_cast<std::size_t>(y + copy.dy) * row_bytes_, dest_end,
+             static_cast<std::size_t>(copy.left + copy.dx), count);
+  }
 }
 
 void MonoBitmap::ReadRow(int x, int y, int count, Color* out) const {

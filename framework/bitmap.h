@@ -106,6 +106,16 @@ class MonoBitmap {
   // kBlack or kWhite; raises std::out_of_range outside the bitmap.
   Color Pixel(int x, int y) const;
 
+  // Copies as Bitmap::CopyRect does, a bit at a time, with the same checks
+  // and clipping; no pixel is ever expanded to a colour.
+  void CopyRect(const Rect& dest_rect, const MonoBitmap& source, const Rect& source_rect);
+
+  // The packed rows as the constructor takes them: Height() rows of
+  // RowBytes() bytes, bit 7 of a byte its leftmost pixel, 1 white. The bits
+  // that pad a row past Width() may hold anything.
+  std::size_t RowBytes() const { return row_bytes_; }
+  const std::vector<std::uint8_t>& Rows() const { return bits_; }
+
   // Same size and pixels (the unused bits that pad a row do not count).
   friend bool operator==(const MonoBitmap& a, const MonoBitmap& b);
 

@@ -66,6 +66,18 @@ class ReadOnlyFile {
   std::size_t size_ = 0;
 };
 
+// Writes all of `bytes` to `fd`, false when a write fails or takes nothing.
+bool WriteAll(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    done += static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string ExecutableDirectory() {
@@ -99,17 +111,18 @@ std::string ReadWholeFile(const std::filesystem::path& path, std::size_t max_byt
 void WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw FileCreateError(path.string());
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) break;
-    done += static_cast<std::size_t>(written);
-  }
+  // Whether the target is a regular file, and so may be removed, is asked
+  // only once something failed: a file written whole costs no more than its
+  // open, write and close.
   struct stat status {};
-  const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-  if (::close(fd) == 0 && done == bytes.size()) return;
-  if (regular) ::unlink(path.c_str());
+  if (WriteAll(fd, bytes)) {
+    if (::close(fd) == 0) return;
+    if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(path.c_str());
+  } else {
+    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    ::close(fd);
+    if (regular) ::unlink(path.c_str());
+  }
   throw FileCreateError(path.string());
 }
 

@@ -66,11 +66,4 @@ void GlyphRenderer::btClearClick() {
   DrawCodes({});
 }
 
-Bitmap WithTransparency(const Bitmap& drawing) {
-  constexpr Color kClear = kTransparentColor & 0x00FFFFFF;
-  std::vector<Color> pixels = drawing.Pixels();
-  for (Color& pixel : pixels) pixel = pixel == kTransparentColor ? kClear : pixel | 0xFF000000;
-  return Bitmap(drawing.Width(), drawing.Height(), std::move(pixels));
-}
-
 }  // namespace sorane

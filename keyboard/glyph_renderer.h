@@ -76,9 +76,4 @@ class GlyphRenderer {
   Image* target_;
 };
 
-// A copy of `drawing` in which the transparent colour is fully transparent
-// (alpha 0) and every other pixel opaque, for writing the drawing as a
-// picture file with transparency.
-Bitmap WithTransparency(const Bitmap& drawing);
-
 }  // namespace sorane

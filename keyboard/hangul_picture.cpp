@@ -20,7 +20,8 @@ int JamoGlyphOf(std::int32_t code) {
   return -1;
 }
 
-void DrawCell(Bitmap& picture, const GlyphSet& set, int scale, int cell, std::int32_t code) {
+template <typename Picture>
+void DrawCell(Picture& picture, const GlyphSet& set, int scale, int cell, std::int32_t code) {
   if (code < glyphs::kFirstSyllable) {
     const int jamo = JamoGlyphOf(code);
     if (jamo >= 0 && jamo < static_cast<int>(set.jamo.size())) {
@@ -38,10 +39,11 @@ void DrawCell(Bitmap& picture, const GlyphSet& set, int scale, int cell, std::in
   }
 }
 
-}  // namespace
-
-Bitmap DrawHangul(const CodeList& codes, const GlyphSet& glyphs, int width, int height, int scale) {
-  Bitmap picture(width * scale, height * scale, kWhite);
+// Bitmap and MonoBitmap copy a glyph's rectangle the same way; only the
+// pixels they keep differ.
+template <typename Picture>
+Picture Draw(const CodeList& codes, const GlyphSet& glyphs, int width, int height, int scale) {
+  Picture picture(width * scale, height * scale, kWhite);
   for (std::size_t i = 0; i < codes.size(); ++i) {
     // A cell that starts at or past the right edge would be cut off whole,
     // and so would every cell after it.
@@ -49,6 +51,17 @@ Bitmap DrawHangul(const CodeList& codes, const GlyphSet& glyphs, int width, int 
     DrawCell(picture, glyphs, scale, static_cast<int>(i), codes[i]);
   }
   return picture;
+}
+
+}  // namespace
+
+Bitmap DrawHangul(const CodeList& codes, const GlyphSet& glyphs, int width, int height, int scale) {
+  return Draw<Bitmap>(codes, glyphs, width, height, scale);
+}
+
+MonoBitmap DrawHangulMono(const CodeList& codes, const GlyphSet& glyphs, int width, int height,
+                          int scale) {
+  return Draw<MonoBitmap>(codes, glyphs, width, height, scale);
 }
 
 }  // namespace sorane

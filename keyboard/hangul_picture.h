@@ -24,4 +24,9 @@ inline constexpr int kResultImageHeight = 24;
 Bitmap DrawHangul(const CodeList& codes, const GlyphSet& glyphs, int width, int height,
                   int scale = 1);
 
+// The same picture kept a bit per pixel, as the glyphs are, for writing it
+// out without expanding every pixel to a colour first.
+MonoBitmap DrawHangulMono(const CodeList& codes, const GlyphSet& glyphs, int width, int height,
+                          int scale = 1);
+
 }  // namespace sorane

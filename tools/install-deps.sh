@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev clang-format clang-tidy
-  qt6-base-dev libicu-dev libfreetype-dev libpng-dev
+  qt6-base-dev libicu-dev libfreetype-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic mecab-ipadic
   xvfb xdotool xclip x11-utils imagemagick

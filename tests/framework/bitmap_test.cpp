@@ -136,5 +136,70 @@ TEST(MonoBitmap, CopiesAreClippedLikeAnyOther) {
   EXPECT_EQ(Picture(target), "....\n..##\n");
 }
 
+// A black-and-white pattern with no period of 8 or 16, so a bit that is
+// shifted, lost or written outside its copy shows.
+MonoBitmap Pattern(int width, int height, unsigned seed) {
+  Bitmap picture(width, height, kWhite);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const auto n = static_cast<unsigned>(x * 7 + y * 13) + seed;
+      if (((n * 2654435761u) >> 13) & 1) picture.SetPixel(x, y, kBlack);
+    }
+  }
+  return MonoBitmap(picture);
+}
+
+Bitmap Unpacked(const MonoBitmap& packed) {
+  Bitmap picture(packed.Width(), packed.Height(), kRed);
+  picture.CopyRect({0, 0, packed.Width(), packed.Height()}, packed,
+                   {0, 0, packed.Width(), packed.Height()});
+  return picture;
+}
+
+// The packed copy against the copy into colours, which the tests above pin
+// down: every bit offset on either side and every width up to nine bytes,
+// past the most one step of the copy moves.
+TEST(MonoBitmap, CopyRectMovesTheSameBitsAsTheColourCopy) {
+  const MonoBitmap source = Pattern(90, 2, 1);
+  for (int from = 0; from < 9; ++from) {
+    for (int to = 0; to < 9; ++to) {
+      for (int width = 1; width <= 72; ++width) {
+        MonoBitmap packed = Pattern(84, 2, 2);
+        Bitmap colours = Unpacked(packed);
+        packed.CopyRect({to, 0, to + width, 2}, source, {from, 0, from + width, 2});
+        colours.CopyRect({to, 0, to + width, 2}, source, {from, 0, from + width, 2});
+        ASSERT_EQ(Picture(Unpacked(packed)), Picture(colours))
+            << "from " << from << " to " << to << " width " << width;
+      }
+    }
+  }
+}
+
+TEST(MonoBitmap, CopyRectClipsAndRefusesAsTheColourCopy) {
+  const MonoBitmap source = Pattern(21, 3, 3);
+  const struct {
+    Rect dest;
+    Rect source;
+  } cases[] = {
+      {{0, 0, 21, 3}, {0, 0, 21, 3}},                    // over the right edge
+      {{-5, -1, 10, 2}, {2, 0, 17, 3}},                  // over the left and top edges
+      {{10, 2, 31, 5}, {0, 0, 21, 3}},                   // over the right and bottom edges
+      {{1, 0, 20, 3}, {-3, 0, 16, 3}},                   // source partly outside
+      {{19, 0, 22, 1}, {0, 0, 3, 1}},                    // wholly outside
+      {{2147483600, 0, 2147483603, 2}, {0, 0, 3, 2}},    // far off
+      {{-2147483647, 0, -2147483644, 2}, {0, 0, 3, 2}},  // far off the other way
+  };
+  for (const auto& c : cases) {
+    MonoBitmap packed = Pattern(19, 4, 4);
+    Bitmap colours = Unpacked(packed);
+    packed.CopyRect(c.dest, source, c.source);
+    colours.CopyRect(c.dest, source, c.source);
+    EXPECT_EQ(Picture(Unpacked(packed)), Picture(colours)) << c.dest.left << "," << c.dest.top;
+  }
+  MonoBitmap packed = Pattern(19, 4, 4);
+  EXPECT_THROW(packed.CopyRect({0, 0, 2, 2}, source, {0, 0, 3, 2}), std::invalid_argument);
+  EXPECT_EQ(packed, Pattern(19, 4, 4));
+}
+
 }  // namespace
 }  // namespace sorane

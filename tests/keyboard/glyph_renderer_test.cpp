@@ -259,12 +259,6 @@ TEST(GlyphRendererWithoutDoubleSet, DrawsEveryTargetAtItsOwnSize) {
             BlackPixels(BuiltInGlyphSet().sheets[0], {0, 0, 18, 18}));
 }
 
-TEST(GlyphRendererTransparency, WhiteBecomesClearAndInkStaysOpaque) {
-  Bitmap drawing(2, 1, kWhite);
-  drawing.SetPixel(1, 0, kBlack);
-  EXPECT_EQ(WithTransparency(drawing).Pixels(), (std::vector<Color>{0x00FFFFFF, kBlack}));
-}
-
 // Solid black glyphs make every copied pixel visible, so the size of each
 // copy and what the edge of the image cuts off can be counted.
 GlyphSet SolidGlyphs() {

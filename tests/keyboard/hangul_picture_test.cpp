@@ -85,6 +85,25 @@ TEST(HangulPicture, BlankCellsEdgesAndScale) {
   EXPECT_EQ(twice.Height(), 48);
 }
 
+// The picture kept a bit per pixel is the colour picture packed, at both
+// scales: every kind of cell, one cut by the right edge, blank cells.
+TEST(HangulPicture, MonoDrawingIsTheColourDrawingPacked) {
+  const CodeList lists[] = {
+      {},
+      {0xAC00, 0xD55C, 0xBDC1, 0xD7A3, 0x1100, 0x1161, 0x1112, 0x1175},
+      {0, 32, 0x1113, 0xD7A4, 0xC57C},
+      CodeList(14, 0xBDC1),  // the 14th cell starts 312 px in and is cut off at 329
+  };
+  for (const int scale : {1, glyphs::kDoubleScale}) {
+    for (const CodeList& codes : lists) {
+      const GlyphSet& set = BuiltInGlyphSet(scale);
+      EXPECT_EQ(DrawHangulMono(codes, set, kResultImageWidth, kResultImageHeight, scale),
+                MonoBitmap(DrawHangul(codes, set, kResultImageWidth, kResultImageHeight, scale)))
+          << "scale " << scale << ", " << codes.size() << " codes";
+    }
+  }
+}
+
 // A fingerprint of every row of squares of every sheet, and of every jamo
 // glyph, in both glyph sets, against data/glyph_fingerprints.txt. Moving or
 // swapping a single square changes its row's fingerprint. After a deliberate
