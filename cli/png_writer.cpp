@@ -88,15 +88,15 @@ std::string_view PngWriter::Encode(const MonoBitmap& picture) {
   const std::size_t row_bytes = picture.RowBytes();
   // The first pixel's colour is palette entry 0: its bits become 0, the
   // other colour's 1, and the bits that pad a row 0.
-  const std::uint8_t* packed = picture.Rows().data();
-  const bool white_first = (packed[0] & 0x80) != 0;
+  const bool white_first = (picture.Row(0)[0] & 0x80) != 0;
   const std::uint64_t flip = white_first ? ~std::uint64_t{0} : 0;
   const unsigned tail_bits = static_cast<unsigned>(picture.Width()) % 8;
   const unsigned last_mask = tail_bits == 0 ? 0xFFu : (0xFF00u >> tail_bits) & 0xFFu;
   rows_.resize(height * (row_bytes + 1));
   std::uint64_t second_colour = 0;
   std::uint8_t* out = rows_.data();
-  for (std::size_t y = 0; y < height; ++y, packed += row_bytes, out += row_bytes) {
+  for (std::size_t y = 0; y < height; ++y, out += row_bytes) {
+    const std::uint8_t* packed = picture.Row(static_cast<int>(y));
     *out++ = kNoFilter;
     // Eight bytes at a time, then the rest; the last byte is masked.
     std::size_t i = 0;

@@ -206,6 +206,13 @@ const std::uint8_t* MonoBitmap::Row(int y) const {
                           : bits_.data() + static_cast<std::size_t>(y) * row_bytes_;
 }
 
+const std::uint8_t* MonoBitmap::ReadableEnd() const {
+  if (!outside_top_row_) return bits_.data() + bits_.size();
+  // The row highest in memory: the top one when rows are stored bottom first.
+  const int highest = outside_stride_ < 0 ? 0 : std::max(height_ - 1, 0);
+  return Row(highest) + (outside_stride_ < 0 ? -outside_stride_ : outside_stride_);
+}
+
 bool MonoBitmap::IsWhite(int x, int y) const {
   const std::uint8_t byte = Row(y)[x / 8];
   return (byte >> (7 - x % 8)) & 1;
@@ -230,15 +237,15 @@ bool operator==(const MonoBitmap& a, const MonoBitmap& b) {
 
 void MonoBitmap::CopyRect(const Rect& dest_rect, const MonoBitmap& source,
                           const Rect& source_rect) {
+  if (outside_top_row_) throw std::logic_error("a bitmap over rows held elsewhere is read-only");
   const ClippedCopy copy =
       ClipCopy(dest_rect, width_, height_, source_rect, source.width_, source.height_);
   if (copy.Empty()) return;
   const auto count = static_cast<std::size_t>(copy.right - copy.left);
-  const std::uint8_t* source_end = source.bits_.data() + source.bits_.size();
+  const std::uint8_t* source_end = source.ReadableEnd();
   const std::uint8_t* dest_end = bits_.data() + bits_.size();
   for (long long y = copy.top; y < copy.bottom; ++y) {
-    CopyBits({source.bits_.data() + static_cast<std::size_t>(y) * source.row_bytes_, source_end},
-             static_cast<std::size_t>(copy.left),
+    CopyBits({source.Row(static_cast<int>(y)), source_end}, static_cast<std::size_t>(copy.left),
              bits_.data() + static_cast<std::size_t>(y + copy.dy) * row_bytes_, dest_end,
              static_cast<std::size_t>(copy.left + copy.dx), count);
   }

@@ -95,9 +95,10 @@ class MonoBitmap {
   MonoBitmap(int width, int height, std::vector<std::uint8_t> rows);
   // A bitmap over rows packed as above that stay where they are: row y
   // starts at top_row + y × stride (a negative stride for rows stored
-  // bottom first), each of at least (width + 7) / 8 bytes. The rows are not
-  // copied, so they must outlive the bitmap and its copies: data built into
-  // the program.
+  // bottom first), and the |stride| ≥ (width + 7) / 8 bytes from each row's
+  // start on are readable. The rows are not copied, so they must outlive the
+  // bitmap and its copies: data built into the program. Such a bitmap is
+  // only read: CopyRect onto it raises std::logic_error.
   static MonoBitmap Over(int width, int height, const std::uint8_t* top_row, std::ptrdiff_t stride);
 
   int Width() const { return width_; }
@@ -110,11 +111,11 @@ class MonoBitmap {
   // and clipping; no pixel is ever expanded to a colour.
   void CopyRect(const Rect& dest_rect, const MonoBitmap& source, const Rect& source_rect);
 
-  // The packed rows as the constructor takes them: Height() rows of
+  // Packed row y (0 ≤ y < Height()) as the constructor takes rows:
   // RowBytes() bytes, bit 7 of a byte its leftmost pixel, 1 white. The bits
   // that pad a row past Width() may hold anything.
   std::size_t RowBytes() const { return row_bytes_; }
-  const std::vector<std::uint8_t>& Rows() const { return bits_; }
+  const std::uint8_t* Row(int y) const;
 
   // Same size and pixels (the unused bits that pad a row do not count).
   friend bool operator==(const MonoBitmap& a, const MonoBitmap& b);
@@ -123,7 +124,9 @@ class MonoBitmap {
   friend class Bitmap;
   void ReadRow(int x, int y, int count, Color* out) const;
   bool IsWhite(int x, int y) const;
-  const std::uint8_t* Row(int y) const;
+  // Where the bytes that may be read from any row's start on end: a copy
+  // loads eight bytes at a time, past a row's last byte but not past these.
+  const std::uint8_t* ReadableEnd() const;
 
   int width_ = 0;
   int height_ = 0;

@@ -201,5 +201,34 @@ TEST(MonoBitmap, CopyRectClipsAndRefusesAsTheColourCopy) {
   EXPECT_EQ(packed, Pattern(19, 4, 4));
 }
 
+// Rows held elsewhere, bottom row first and padded as in a BMP file, in a
+// buffer of exactly their size (so that a read past it shows under ASan),
+// are copied from as the same rows held by the bitmap itself; such a
+// bitmap is never drawn on.
+TEST(MonoBitmap, RowsHeldElsewhereCopyAsTheirOwnCopy) {
+  const MonoBitmap owned = Pattern(90, 3, 5);
+  const std::size_t stride = 12;  // 90 bits in 12 bytes, padded to 32-bit words
+  std::vector<std::uint8_t> file(stride * 3, 0xA5);
+  for (int y = 0; y < 3; ++y) {
+    std::copy_n(owned.Row(y), owned.RowBytes(), file.begin() + (2 - y) * 12);
+  }
+  const MonoBitmap over =
+      MonoBitmap::Over(90, 3, file.data() + 2 * stride, -static_cast<std::ptrdiff_t>(stride));
+  EXPECT_EQ(over, owned);
+  EXPECT_EQ(MonoBitmap(over), owned);
+  for (int from = 0; from < 20; ++from) {
+    for (const int width : {1, 7, 8, 9, 56, 57, 70}) {
+      if (from + width > 90) continue;
+      MonoBitmap expected = Pattern(84, 3, 6);
+      MonoBitmap drawn = expected;
+      expected.CopyRect({3, 0, 3 + width, 3}, owned, {from, 0, from + width, 3});
+      drawn.CopyRect({3, 0, 3 + width, 3}, over, {from, 0, from + width, 3});
+      ASSERT_EQ(drawn, expected) << "from " << from << " width " << width;
+    }
+  }
+  MonoBitmap view = over;
+  EXPECT_THROW(view.CopyRect({0, 0, 1, 1}, owned, {0, 0, 1, 1}), std::logic_error);
+}
+
 }  // namespace
 }  // namespace sorane
