@@ -28,7 +28,6 @@ constexpr char kHomePage[] = "info.html";
 }  // namespace
 
 TfrmSok::TfrmSok(Session& session, QWidget* parent) : QMainWindow(parent), session_(session) {
-  ui::SetFormFont(this);
   ui_.setupUi(this);
   // The labels size themselves to their text.
   ui_.Label1->adjustSize();

@@ -40,6 +40,7 @@ std::unique_ptr<ProgramWindows> CreateWindows(Session& session) {
   ui::SetApplicationTitle(QString::fromUtf8(kApplicationTitle));
   QApplication::setWindowIcon(ProgramIcon());
   ui::UseFormStyle();
+  ui::UseFormFont();
   // Closing the main window ends the program; the hidden windows, and the
   // dialog closing while the main window is hidden, must not.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -4,7 +4,6 @@
 #include "keyboard/glyph_set.h"
 #include "ui/application.h"
 #include "ui/error_box.h"
-#include "ui/form.h"
 #include "ui/system_clipboard.h"
 
 namespace sorane {
@@ -20,7 +19,6 @@ const GlyphSet kNoGlyphs{};
 }  // namespace
 
 TfrmKeyboard::TfrmKeyboard(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
-  ui::SetFormFont(this);
   ui_.setupUi(this);
   ui::Guarded([this] { FormCreate(); });
 }

@@ -41,7 +41,6 @@ QRadioButton* FirstFocus(const PatternButtons& buttons) {
 }  // namespace
 
 TfrmPattern::TfrmPattern(QWidget* parent) : QDialog(parent) {
-  ui::SetFormFont(this);
   ui_.setupUi(this);
   ui::SetSingleBorder(this, QSize(373, 357));
   setModal(true);

@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -16,7 +17,7 @@ constexpr int kFontPixels = 12;
 
 }  // namespace
 
-void SetFormFont(QWidget* form) {
+void UseFormFont() {
   // Naming only a family that is installed spares the font matching a
   // search for one that is not, which would cost every start-up.
   static const QString family = QFontDatabase::hasFamily(QStringLiteral("ＭＳ Ｐゴシック"))
@@ -24,7 +25,7 @@ void SetFormFont(QWidget* form) {
                                     : QStringLiteral("IPAPGothic");
   QFont font(family);
   font.setPixelSize(kFontPixels);
-  form->setFont(font);
+  QApplication::setFont(font);
 }
 
 void SetSingleBorder(QWidget* form, QSize client) {

@@ -9,8 +9,11 @@ class QWidget;
 
 namespace sorane::ui {
 
-// "ＭＳ Ｐゴシック" at 12 px, with IPA P Gothic standing in where it is missing.
-void SetFormFont(QWidget* form);
+// Makes "ＭＳ Ｐゴシック" at 12 px, with IPA P Gothic standing in where it is
+// missing, the application's font: windows, menus and the error box are
+// all made in it, each laid out once, and no other font is loaded. Call
+// before the first window is made.
+void UseFormFont();
 
 // Single border with system menu, minimise and close, no maximise, and the
 // client area fixed at `client` (plus the menu bar of a main window).

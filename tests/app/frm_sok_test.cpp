@@ -144,8 +144,13 @@ class FrmSokTest : public QObject {
     const QString expected_family = QFontDatabase::hasFamily("ＭＳ Ｐゴシック")
                                         ? QStringLiteral("ＭＳ Ｐゴシック")
                                         : QStringLiteral("IPAPGothic");
-    QCOMPARE(QFontInfo(frmSok->font()).family(), expected_family);
-    QCOMPARE(frmSok->font().pixelSize(), 12);
+    // The same in every window and in the drop-down menus.
+    const QWidget* const windows_and_menu[] = {frmSok, frmKeyboard, frmPattern,
+                                               Find<QMenu>(frmSok, "N1")};
+    for (const QWidget* widget : windows_and_menu) {
+      QCOMPARE(QFontInfo(widget->font()).family(), expected_family);
+      QCOMPARE(widget->font().pixelSize(), 12);
+    }
     QVERIFY(Find<ui::TImage>(frmSok, "imHan")->transparent());
     QCOMPARE(Find<QLineEdit>(frmSok, "edJapan")->text(), "");
     // The icon built into the program shows the pixels of the PNGs it was
