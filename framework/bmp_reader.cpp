@@ -26,15 +26,9 @@ Color BgrAt(std::span<const std::uint8_t> bytes, std::size_t at) {
          bytes[at];
 }
 
-struct Header {
-  int width;
-  int height;
-  int bits;
-  std::size_t pixel_offset;
-  std::size_t row_bytes;
-};
+}  // namespace
 
-Header ReadHeader(std::span<const std::uint8_t> bytes) {
+BmpLayout ReadBmpLayout(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < kHeadersSize) throw BmpError("ヘッダーが途中で切れています");
   if (bytes[0] != 'B' || bytes[1] != 'M') throw BmpError("BM で始まっていません");
   if (U32(bytes, 14) != kInfoHeaderSize) {
@@ -65,15 +59,15 @@ Header ReadHeader(std::span<const std::uint8_t> bytes) {
   if (pixel_offset > bytes.size() || bytes.size() - pixel_offset < pixel_bytes) {
     throw BmpError("画素データが途中で切れています");
   }
-  return {width, height, static_cast<int>(bits), pixel_offset, row_bytes};
+  const bool black_white = bits == 1 && BgrAt(bytes, kHeadersSize) == kBlack &&
+                           BgrAt(bytes, kHeadersSize + kPaletteEntrySize) == kWhite;
+  return {width, height, static_cast<int>(bits), pixel_offset, row_bytes, black_white};
 }
-
-}  // namespace
 
 BmpError::BmpError(const std::string& reason) : Error("BMP ファイルが不正です: " + reason) {}
 
 Bitmap ReadBmp(std::span<const std::uint8_t> bytes) {
-  const Header header = ReadHeader(bytes);
+  const BmpLayout header = ReadBmpLayout(bytes);
   const auto width = static_cast<std::size_t>(header.width);
   const auto height = static_cast<std::size_t>(header.height);
   std::array<Color, 2> palette{};
@@ -94,7 +88,7 @@ Bitmap ReadBmp(std::span<const std::uint8_t> bytes) {
 }
 
 MonoBitmap ReadMonoBmp(std::span<const std::uint8_t> bytes) {
-  const Header header = ReadHeader(bytes);
+  const BmpLayout header = ReadBmpLayout(bytes);
   if (header.bits != 1) {
     try {
       return MonoBitmap(ReadBmp(bytes));
@@ -105,7 +99,7 @@ MonoBitmap ReadMonoBmp(std::span<const std::uint8_t> bytes) {
   // Bit value v shows palette entry v; packed bits are 1 for white.
   const Color zero = BgrAt(bytes, kHeadersSize);
   const Color one = BgrAt(bytes, kHeadersSize + kPaletteEntrySize);
-  const bool black_white = zero == kBlack && one == kWhite;
+  const bool black_white = header.packed_black_white;
   if (!black_white && !(zero == kWhite && one == kBlack)) throw BmpError(kNotBlackAndWhite);
 
   const auto height = static_cast<std::size_t>(header.height);
@@ -122,19 +116,6 @@ MonoBitmap ReadMonoBmp(std::span<const std::uint8_t> bytes) {
     }
   }
   return MonoBitmap(header.width, header.height, std::move(rows));
-}
-
-MonoBitmap MonoBmpInPlace(std::span<const std::uint8_t> bytes) {
-  const Header header = ReadHeader(bytes);
-  if (header.bits != 1 || BgrAt(bytes, kHeadersSize) != kBlack ||
-      BgrAt(bytes, kHeadersSize + kPaletteEntrySize) != kWhite) {
-    return ReadMonoBmp(bytes);
-  }
-  // The file stores the bottom row first.
-  const auto row_bytes = static_cast<std::ptrdiff_t>(header.row_bytes);
-  const std::uint8_t* top_row =
-      bytes.data() + header.pixel_offset + (header.height - 1) * row_bytes;
-  return MonoBitmap::Over(header.width, header.height, top_row, -row_bytes);
 }
 
 }  // namespace sorane

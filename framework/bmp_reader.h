@@ -31,10 +31,21 @@ Bitmap ReadBmp(std::span<const std::uint8_t> bytes);
 // and also when a pixel or palette entry is neither black nor white.
 MonoBitmap ReadMonoBmp(std::span<const std::uint8_t> bytes);
 
-// The same, without copying the rows of a 1-bit file whose palette is black
-// then white (its bits already mean what MonoBitmap's do): the bitmap reads
-// them where they are, so `bytes` must outlive it, as the files built into
-// the program do. Other files are read into a copy as by ReadMonoBmp.
-MonoBitmap MonoBmpInPlace(std::span<const std::uint8_t> bytes);
+// Where the pixel rows of a BMP file lie: rows of `row_bytes` bytes (padded
+// to 32-bit words), the bottom one first at `pixel_offset`.
+struct BmpLayout {
+  int width;
+  int height;
+  int bits;  // per pixel: 1 or 24
+  std::size_t pixel_offset;
+  std::size_t row_bytes;
+  // 1 bit per pixel with the palette black then white: each row's bits are
+  // then those of a MonoBitmap row, to be used where they are.
+  bool packed_black_white;
+};
+
+// The layout of the BMP file `bytes`, read from its headers alone. Raises
+// BmpError as ReadBmp does for headers that do not fit the file.
+BmpLayout ReadBmpLayout(std::span<const std::uint8_t> bytes);
 
 }  // namespace sorane

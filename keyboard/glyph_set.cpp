@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -27,9 +28,19 @@ MonoBitmap ReadEmbedded(const std::string& name) {
   if (file == files.end()) {
     throw Error("グリフ " + name + " が組み込まれていません");
   }
-  // The embedded files last as long as the program: their rows are used
-  // where they are.
-  return MonoBmpInPlace(file->bytes);
+  const EmbeddedRows& rows = file->rows;
+  if (rows.width == 0) return ReadMonoBmp(file->bytes);
+  // A black-and-white sheet, checked when it was built in: its rows are used
+  // where they are, for as long as the program runs.
+  const auto row_bytes = static_cast<std::ptrdiff_t>((rows.width + 7) / 8);
+  const auto size = static_cast<std::ptrdiff_t>(file->bytes.size());
+  const auto top = static_cast<std::ptrdiff_t>(rows.top_row);
+  const std::ptrdiff_t bottom = top + (rows.height - 1) * rows.stride;
+  if (rows.height <= 0 || std::min(top, bottom) < 0 ||
+      std::max(top, bottom) + std::max(row_bytes, std::abs(rows.stride)) > size) {
+    throw Error("グリフ " + name + " の行がファイルに収まっていません");
+  }
+  return MonoBitmap::Over(rows.width, rows.height, file->bytes.data() + rows.top_row, rows.stride);
 }
 
 // Whether the set of scale 1 (entry 0) and of the double scale (entry 1)

@@ -131,25 +131,40 @@ TEST(ReadBmp, RefusesEveryTruncation) {
 }
 
 // The packed reading must show what the unpacked one shows, whichever way
-// round the palette is, and refuse colours it cannot keep; so must the
-// reading that leaves the rows in the file.
+// round the palette is, and refuse colours it cannot keep.
 TEST(ReadMonoBmp, PacksBlackAndWhitePicturesOfBothKinds) {
   const Bytes pixels = {0b10100000, 0, 0, 0, 0b01011111, 0, 0, 0};
   const Bytes black_white = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0};
   const Bytes white_black = {0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0};
-  const Bytes true_color = MakeBmp(2, 1, 24, {}, {0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0});
-  const Bytes files[] = {MakeBmp(3, 2, 1, black_white, pixels),
-                         MakeBmp(3, 2, 1, white_black, pixels), true_color};
-  for (const auto read : {&ReadMonoBmp, &MonoBmpInPlace}) {
-    for (const Bytes& file : files) {
-      const MonoBitmap packed = read(file);
-      EXPECT_EQ(packed, MonoBitmap(ReadBmp(file)));
-      EXPECT_EQ(MonoBitmap(packed), packed);  // a copy shows the same rows
-    }
-    EXPECT_THROW(read(Monochrome()), BmpError);  // red palette entry
-    EXPECT_THROW(read(TrueColor()), BmpError);   // coloured pixels
-    EXPECT_THROW(read(Bytes(10)), BmpError);
+  for (const Bytes& palette : {black_white, white_black}) {
+    const Bytes file = MakeBmp(3, 2, 1, palette, pixels);
+    EXPECT_EQ(ReadMonoBmp(file), MonoBitmap(ReadBmp(file)));
   }
+  const Bytes true_color = MakeBmp(2, 1, 24, {}, {0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0});
+  EXPECT_EQ(ReadMonoBmp(true_color), MonoBitmap(ReadBmp(true_color)));
+
+  EXPECT_THROW(ReadMonoBmp(Monochrome()), BmpError);  // red palette entry
+  EXPECT_THROW(ReadMonoBmp(TrueColor()), BmpError);   // coloured pixels
+  EXPECT_THROW(ReadMonoBmp(Bytes(10)), BmpError);
+}
+
+// Only a 1-bit file with the palette black then white has rows to be used
+// as they are; the layout comes from the same checked headers.
+TEST(ReadBmpLayout, TellsWhereTheRowsAreAndWhetherTheyArePacked) {
+  const Bytes pixels = {0b10100000, 0, 0, 0, 0b01011111, 0, 0, 0};
+  const BmpLayout packed =
+      ReadBmpLayout(MakeBmp(3, 2, 1, {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0}, pixels));
+  EXPECT_EQ(packed.width, 3);
+  EXPECT_EQ(packed.height, 2);
+  EXPECT_EQ(packed.pixel_offset, 62u);
+  EXPECT_EQ(packed.row_bytes, 4u);
+  EXPECT_TRUE(packed.packed_black_white);
+  EXPECT_FALSE(ReadBmpLayout(MakeBmp(3, 2, 1, {0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0}, pixels))
+                   .packed_black_white);
+  EXPECT_FALSE(ReadBmpLayout(Monochrome()).packed_black_white);
+  EXPECT_FALSE(ReadBmpLayout(TrueColor()).packed_black_white);
+  EXPECT_EQ(ReadBmpLayout(TrueColor()).row_bytes, 8u);
+  EXPECT_THROW(ReadBmpLayout(Bytes(10)), BmpError);
 }
 
 }  // namespace
