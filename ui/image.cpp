@@ -30,6 +30,13 @@ void TImage::setTransparent(bool transparent) {
 }
 
 void TImage::PictureChanged() {
+  // Made into a pixmap when next painted: a hidden window's picture, as the
+  // keyboard window's is from start-up on, costs nothing until it is shown.
+  shown_stale_ = true;
+  update();
+}
+
+void TImage::UpdateShown() {
   if (picture_.Width() == 0 || picture_.Height() == 0) {
     shown_ = QPixmap();
   } else {
@@ -43,10 +50,11 @@ void TImage::PictureChanged() {
       shown_.setDevicePixelRatio(glyphs::kDoubleScale);
     }
   }
-  update();
+  shown_stale_ = false;
 }
 
 void TImage::paintEvent(QPaintEvent*) {
+  if (shown_stale_) UpdateShown();
   if (shown_.isNull()) return;
   QPainter painter(this);
   painter.drawPixmap(0, 0, shown_);

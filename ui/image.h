@@ -40,9 +40,12 @@ class TImage : public QWidget, public Image {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void UpdateShown();
+
   Bitmap picture_;
   bool transparent_ = false;
   QPixmap shown_;  // the picture with its transparent colour masked out
+  bool shown_stale_ = false;
 };
 
 }  // namespace sorane::ui
