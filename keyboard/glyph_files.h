@@ -8,14 +8,17 @@
 
 namespace sorane {
 
-// Where the packed rows of a 1-bit black-and-white file lie in its bytes,
-// found and checked by glyph-embed at build time: the glyph set then uses
-// them in place without reading the file's headers, which would bring every
-// sheet's pages into memory at start-up. Width 0 for any other file.
+// The glyph's picture packed as MonoBitmap keeps it, found and checked by
+// glyph-embed at build time, so that the glyph set is made without reading
+// any file: reading the sheets' headers alone would bring all their pages
+// into memory at start-up. The rows lie in `data`: the file's own bytes for
+// a 1-bit black-and-white file (bottom row first), else a packed copy that
+// glyph-embed made of the file's picture.
 struct EmbeddedRows {
   int width = 0;
   int height = 0;
-  std::size_t top_row = 0;    // offset of the top row in the file
+  std::span<const std::uint8_t> data;
+  std::size_t top_row = 0;    // offset of the top row in `data`
   std::ptrdiff_t stride = 0;  // from one row to the next below it
 };
 

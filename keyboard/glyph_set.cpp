@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/bmp_reader.h"
 #include "framework/error.h"
 #include "keyboard/glyph_files.h"
 
@@ -28,19 +27,18 @@ MonoBitmap ReadEmbedded(const std::string& name) {
   if (file == files.end()) {
     throw Error("グリフ " + name + " が組み込まれていません");
   }
+  // Checked when it was built in: the rows are used where they are, for as
+  // long as the program runs, once they are seen to lie inside their bytes.
   const EmbeddedRows& rows = file->rows;
-  if (rows.width == 0) return ReadMonoBmp(file->bytes);
-  // A black-and-white sheet, checked when it was built in: its rows are used
-  // where they are, for as long as the program runs.
   const auto row_bytes = static_cast<std::ptrdiff_t>((rows.width + 7) / 8);
-  const auto size = static_cast<std::ptrdiff_t>(file->bytes.size());
+  const auto size = static_cast<std::ptrdiff_t>(rows.data.size());
   const auto top = static_cast<std::ptrdiff_t>(rows.top_row);
   const std::ptrdiff_t bottom = top + (rows.height - 1) * rows.stride;
-  if (rows.height <= 0 || std::min(top, bottom) < 0 ||
-      std::max(top, bottom) + std::max(row_bytes, std::abs(rows.stride)) > size) {
-    throw Error("グリフ " + name + " の行がファイルに収まっていません");
+  if (rows.width <= 0 || rows.height <= 0 || std::abs(rows.stride) < row_bytes ||
+      std::min(top, bottom) < 0 || std::max(top, bottom) + std::abs(rows.stride) > size) {
+    throw Error("グリフ " + name + " の行がデータに収まっていません");
   }
-  return MonoBitmap::Over(rows.width, rows.height, file->bytes.data() + rows.top_row, rows.stride);
+  return MonoBitmap::Over(rows.width, rows.height, rows.data.data() + rows.top_row, rows.stride);
 }
 
 // Whether the set of scale 1 (entry 0) and of the double scale (entry 1)

@@ -31,13 +31,13 @@ struct GlyphSet {
   std::vector<MonoBitmap> jamo;    // entry k: the glyph named kJamoGlyphNames[k]
 };
 
-// A glyph set built into the program, read from its embedded BMP files on
+// A glyph set built into the program, made from its embedded glyphs on
 // first use and kept for the rest of the run. `scale` 1 is the set of
 // resources/glyphs/; glyphs::kDoubleScale the same set at twice the size
-// (resources/glyphs/2x/) for high-density screens, read only when first
-// asked for. Any other scale raises std::invalid_argument. A damaged or
-// missing file, or one with a colour other than black and white, is a fault
-// of the build and raises BmpError or Error.
+// (resources/glyphs/2x/) for high-density screens, made only when first
+// asked for. Any other scale raises std::invalid_argument. A damaged file
+// fails the build (glyph-embed reads each); a glyph missing from the build,
+// or whose rows do not lie inside their data, raises Error.
 const GlyphSet& BuiltInGlyphSet(int scale = 1);
 
 // Whether BuiltInGlyphSet(scale) has been read in this run: reading the

@@ -5,10 +5,10 @@
 // Writes a C++ source that defines sorane::EmbeddedGlyphFiles() (declared in
 // keyboard/glyph_files.h): one entry per FILE, named after its path below the
 // folder ROOT without ".bmp" ("imG", "2x/imG"), holding the file's bytes
-// unchanged and, for a 1-bit black-and-white file, where its rows lie. Every
-// file is read as the program would read it first, so a damaged glyph set
-// fails the build. The bytes are written as string literals of octal
-// escapes, which compilers read far faster than a brace list of numbers.
+// unchanged and its picture packed a bit per pixel: where the rows lie in a
+// 1-bit black-and-white file, a packed copy of any other. Every file is read
+// as the program would read it, so a damaged glyph set fails the build. The bytes are written as
+// string literals of octal escapes, which compilers read far faster than a brace list of numbers.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +25,11 @@ constexpr std::size_t kBytesPerLine = 32;
 
 struct GlyphFile {
   std::vector<unsigned char> bytes;
-  sorane::EmbeddedRows rows;
+  std::vector<unsigned char> packed;  // the picture's rows, unless they lie in `bytes`
+  int width = 0;
+  int height = 0;
+  std::size_t top_row = 0;
+  std::ptrdiff_t stride = 0;
 };
 
 // The file at `path`, checked as a black-and-white picture; false after
@@ -38,21 +42,47 @@ bool ReadGlyphFile(const std::filesystem::path& path, GlyphFile& file) {
     return false;
   }
   try {
-    sorane::ReadMonoBmp(file.bytes);
+    const sorane::MonoBitmap picture = sorane::ReadMonoBmp(file.bytes);
     const sorane::BmpLayout layout = sorane::ReadBmpLayout(file.bytes);
+    file.width = layout.width;
+    file.height = layout.height;
     if (layout.packed_black_white) {
       // The bottom row comes first in the file.
-      const auto row_bytes = static_cast<std::ptrdiff_t>(layout.row_bytes);
-      file.rows = {
-          layout.width, layout.height,
-          layout.pixel_offset + static_cast<std::size_t>(layout.height - 1) * layout.row_bytes,
-          -row_bytes};
+      file.top_row =
+          layout.pixel_offset + static_cast<std::size_t>(layout.height - 1) * layout.row_bytes;
+      file.stride = -static_cast<std::ptrdiff_t>(layout.row_bytes);
+    } else {
+      for (int y = 0; y < picture.Height(); ++y) {
+        file.packed.insert(file.packed.end(), picture.Row(y), picture.Row(y) + picture.RowBytes());
+      }
+      file.stride = static_cast<std::ptrdiff_t>(picture.RowBytes());
     }
   } catch (const sorane::Error& error) {
     std::fprintf(stderr, "glyph-embed: %s: %s\n", path.c_str(), error.what());
     return false;
   }
   return true;
+}
+
+// Writes `bytes` as the array k<name> and its size kSize<name>.
+void WriteBytes(std::ofstream& out, const std::string& name,
+                const std::vector<unsigned char>& bytes) {
+  out << "constexpr std::size_t kSize" << name << " = " << bytes.size() << ";\n"
+      << "const char k" << name << "[kSize" << name << " + 1] =";
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (at % kBytesPerLine == 0) out << "\n    \"";
+    char escape[5];
+    std::snprintf(escape, sizeof escape, "\\%03o", bytes[at]);
+    out << escape;
+    if (at % kBytesPerLine == kBytesPerLine - 1 || at + 1 == bytes.size()) out << '"';
+  }
+  if (bytes.empty()) out << " \"\"";
+  out << ";\n\n";
+}
+
+// The span over the array k<name> that WriteBytes wrote.
+std::string Span(const std::string& name) {
+  return "{reinterpret_cast<const std::uint8_t*>(k" + name + "), kSize" + name + "}";
 }
 
 bool WriteSource(const std::string& output, const std::filesystem::path& root,
@@ -63,26 +93,18 @@ bool WriteSource(const std::string& output, const std::filesystem::path& root,
          "#include \"keyboard/glyph_files.h\"\n\n"
          "namespace sorane {\n\nnamespace {\n\n";
   for (std::size_t i = 0; i < inputs.size(); ++i) {
-    const std::vector<unsigned char>& bytes = files[i].bytes;
-    out << "constexpr std::size_t kSize" << i << " = " << bytes.size() << ";\n"
-        << "const char kFile" << i << "[kSize" << i << " + 1] =";
-    for (std::size_t at = 0; at < bytes.size(); ++at) {
-      if (at % kBytesPerLine == 0) out << "\n    \"";
-      char escape[5];
-      std::snprintf(escape, sizeof escape, "\\%03o", bytes[at]);
-      out << escape;
-      if (at % kBytesPerLine == kBytesPerLine - 1 || at + 1 == bytes.size()) out << '"';
-    }
-    if (bytes.empty()) out << " \"\"";
-    out << ";\n\n";
+    WriteBytes(out, "File" + std::to_string(i), files[i].bytes);
+    if (!files[i].packed.empty()) WriteBytes(out, "Rows" + std::to_string(i), files[i].packed);
   }
   out << "const EmbeddedGlyphFile kFiles[] = {\n";
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     const std::string name =
         inputs[i].lexically_relative(root).replace_extension().generic_string();
-    out << "    {\"" << name << "\", {reinterpret_cast<const std::uint8_t*>(kFile" << i
-        << "), kSize" << i << "}, {" << files[i].rows.width << ", " << files[i].rows.height << ", "
-        << files[i].rows.top_row << ", " << files[i].rows.stride << "}},\n";
+    const GlyphFile& file = files[i];
+    const std::string rows = (file.packed.empty() ? "File" : "Rows") + std::to_string(i);
+    out << "    {\"" << name << "\", " << Span("File" + std::to_string(i)) << ", {" << file.width
+        << ", " << file.height << ", " << Span(rows) << ", " << file.top_row << ", " << file.stride
+        << "}},\n";
   }
   out << "};\n\n}  // namespace\n\n"
          "std::span<const EmbeddedGlyphFile> EmbeddedGlyphFiles() { return kFiles; }\n\n"
