@@ -1,13 +1,10 @@
 // Time to draw a full result image: 14 cells (13 whole, one cut by the
 // edge) into the main window's 329 × 24 image, from the built-in glyph set,
-// at scale 1 and (from the set of twice the size, into 658 × 48) at scale 2;
-// and the time to read each set's embedded files, which its first use pays.
+// at scale 1 and (from the set of twice the size, into 658 × 48) at scale 2.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "framework/bmp_reader.h"
-#include "keyboard/glyph_files.h"
 #include "keyboard/glyph_renderer.h"
 #include "keyboard/hangul_picture.h"
 
@@ -33,17 +30,6 @@ void BM_DrawCodes(benchmark::State& state) {
 BENCHMARK(BM_DrawCodes)->Arg(1)->Arg(2);
 
 // Reads the 59 files of the set of one scale, as BuiltInGlyphSet does once.
-void BM_ReadGlyphSetFiles(benchmark::State& state) {
-  const bool double_set = state.range(0) == 2;
-  for (auto _ : state) {
-    for (const sorane::EmbeddedGlyphFile& file : sorane::EmbeddedGlyphFiles()) {
-      if (file.name.starts_with("2x/") != double_set) continue;
-      benchmark::DoNotOptimize(sorane::ReadMonoBmp(file.bytes));
-    }
-  }
-}
-BENCHMARK(BM_ReadGlyphSetFiles)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-
 void BM_DisplayCodes(benchmark::State& state) {
   sorane::TKeyboard buffer;
   sorane::MemoryImage image(sorane::kResultImageWidth, sorane::kResultImageHeight);

@@ -12,8 +12,9 @@ packages=(
   fonts-ipafont-gothic mecab-ipadic
   xvfb xdotool xclip x11-utils imagemagick
   xdg-utils libxcb1-dev
-  # bench/startup.sh's watch of the first frame
-  libxcb-damage0-dev
+  # bench/startup.sh's watch of the first frame, bench/startup_profile.sh's
+  # profiler
+  libxcb-damage0-dev valgrind
   # the Debian package and its checks
   dpkg-dev librsvg2-bin lintian desktop-file-utils appstream
   # the end-to-end tests under a window manager, a Japanese input method
