@@ -84,7 +84,7 @@ TEST(PngDeflate, ZlibInflatesWhatWasCompressed) {
 // Blank rows and rows repeating the one above are what a name's picture
 // is made of; they must shrink to a small part of their size.
 TEST(PngDeflate, RunsAndRepeatedRowsShrink) {
-  EXPECT_LT(Deflated(std::string(24 * 43, '\0'), 43).size(), 24u);
+  EXPECT_LT(Deflated(std::string(std::size_t{24} * 43, '\0'), 43).size(), 24u);
   std::string rows;
   const std::string row = RandomBytes(43, 4);
   for (int y = 0; y < 24; ++y) rows += row;

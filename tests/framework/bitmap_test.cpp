@@ -210,7 +210,8 @@ TEST(MonoBitmap, RowsHeldElsewhereCopyAsTheirOwnCopy) {
   const std::size_t stride = 12;  // 90 bits in 12 bytes, padded to 32-bit words
   std::vector<std::uint8_t> file(stride * 3, 0xA5);
   for (int y = 0; y < 3; ++y) {
-    std::copy_n(owned.Row(y), owned.RowBytes(), file.begin() + (2 - y) * 12);
+    std::copy_n(owned.Row(y), owned.RowBytes(),
+                file.data() + static_cast<std::size_t>(2 - y) * stride);
   }
   const MonoBitmap over =
       MonoBitmap::Over(90, 3, file.data() + 2 * stride, -static_cast<std::ptrdiff_t>(stride));
