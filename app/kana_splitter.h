@@ -47,28 +47,46 @@ namespace sorane {
 
 template <typename Take, typename Drop>
 void ForEachKanaUnit(std::string_view text, std::string& unit, Take&& take, Drop&& drop) {
+  // Most units are bytes of `text` as they stand (a double-byte character and
+  // the small kana right after it) and are handed on as views of it; a unit
+  // begun before `text`, a space's "　" that a small kana joins, or a unit
+  // whose small kana comes after a dropped character is made in `unit`.
   bool has_unit = !unit.empty();
+  bool in_text = false;  // the unit is `viewed`, bytes of `text`; else `unit`
+  std::string_view viewed;
   // Characters dropped while a unit may still grow are told after it.
   std::vector<std::string_view> held_drops;
   const auto finish_unit = [&] {
-    if (has_unit) take(std::string_view(unit));
+    if (has_unit) take(in_text ? viewed : std::string_view(unit));
     for (const std::string_view character : held_drops) drop(character);
     held_drops.clear();
   };
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t length = cp932::CharLength(text, pos);
     const std::string_view character = text.substr(pos, length);
-    pos += length;
     if (length == 2 && kana::IsJoiningSmallKana(character)) {
       if (!has_unit) throw ListIndexError(-1);
-      unit.append(character);
-    } else if (length == 2 || character[0] == ' ') {
+      if (in_text && held_drops.empty()) {
+        viewed = text.substr(static_cast<std::size_t>(viewed.data() - text.data()),
+                             viewed.size() + length);
+      } else {
+        if (in_text) unit.assign(viewed);
+        in_text = false;
+        unit.append(character);
+      }
+    } else if (length == 2) {
       finish_unit();
-      unit.assign(length == 2 ? character : kana::kFullWidthSpace);
+      viewed = character;
+      in_text = has_unit = true;
+    } else if (character[0] == ' ') {
+      finish_unit();
+      unit.assign(kana::kFullWidthSpace);
+      in_text = false;
       has_unit = true;
     } else {
       held_drops.push_back(character);
     }
+    pos += length;
   }
   finish_unit();
 }
