@@ -1,6 +1,7 @@
 #include "cli/output_format.h"
 
 #include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <charconv>
 
@@ -18,6 +19,11 @@ void AppendUnicodeText(const CodeList& codes, std::string& out) {
   const auto unit = [&codes](std::size_t i) {
     return static_cast<char16_t>(static_cast<std::uint32_t>(codes[i]) & 0xFFFF);
   };
+  // Room for the longest text first, written in place and cut to size after:
+  // an append per character cost a library copy call each.
+  const std::size_t start = out.size();
+  out.resize(start + codes.size() * U8_MAX_LENGTH);
+  std::size_t end = start;
   for (std::size_t i = 0; i < codes.size(); ++i) {
     char16_t lead = unit(i);
     if (lead == 0) continue;
@@ -33,8 +39,9 @@ void AppendUnicodeText(const CodeList& codes, std::string& out) {
         c = 0xFFFD;
       }
     }
-    utf8::Append(static_cast<char32_t>(c), out);
+    end += utf8::Write(static_cast<char32_t>(c), out.data() + end);
   }
+  out.resize(end);
 }
 
 void AppendDecimalCodes(const CodeList& codes, std::string& out) {
