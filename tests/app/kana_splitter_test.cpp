@@ -35,6 +35,8 @@ TEST(SplitKana, JoinsSmallYaYuYoAndTurnsSpacesIntoFullWidth) {
       {" ゃ", Sjis({"　ゃ"})},
       {"ちぇっぁ", Sjis({"ち", "ぇ", "っ", "ぁ"})},
       {"ー漢ゅ", Sjis({"ー", "漢ゅ"})},
+      {"きaゃ", Sjis({"きゃ"})},  // a dropped character between them
+      {"きゃbゅcょう", Sjis({"きゃゅょ", "う"})},
   };
   for (const auto& c : cases) EXPECT_EQ(Split(cp932::FromUtf8(c.text)), c.units) << c.text;
 }
