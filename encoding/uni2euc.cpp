@@ -50,12 +50,12 @@ void TUni2Euc::LoadIfPresent(const std::filesystem::path& path) {
 
 void TUni2Euc::LoadTable(const std::filesystem::path& path) {
   // Emptied first, so that a failure below leaves an empty table.
-  Reset();
+  table_.reset();
   LoadBytes(ReadWholeFile(path, kMaxFileSize));
 }
 
 void TUni2Euc::LoadBytes(std::string_view bytes) {
-  Reset();
+  table_.reset();
   if (bytes.size() < kRecordSize) return;
   const auto data = le::Bytes(bytes);
   // The count only bounds the loop; records are taken as far as the bytes
@@ -67,12 +67,10 @@ void TUni2Euc::LoadBytes(std::string_view bytes) {
   if (records == 0) return;
   table_ = std::make_unique<Table>();
   table_->records.assign(bytes.substr(kRecordSize, records * kRecordSize));
-  pair_count_ = records;
 }
 
-void TUni2Euc::Reset() {
-  table_.reset();
-  pair_count_ = 0;
+std::size_t TUni2Euc::PairCount() const {
+  return table_ ? table_->records.size() / kRecordSize : 0;
 }
 
 const TUni2Euc::Index* TUni2Euc::Indexed() const {

@@ -65,10 +65,10 @@ class TUni2Euc {
   void UniListToEuc(const CodeList& source, CodeList& destination) const;
 
   // True when at least one pair was loaded.
-  bool HasTable() const { return pair_count_ > 0; }
+  bool HasTable() const { return table_ != nullptr; }
 
   // Number of pairs loaded, repeated keys included.
-  std::size_t PairCount() const { return pair_count_; }
+  std::size_t PairCount() const;
 
  private:
   // Both directions indexed directly by the 16-bit key, so a lookup is
@@ -80,11 +80,9 @@ class TUni2Euc {
   };
   struct Table;
 
-  void Reset();
   const Index* Indexed() const;  // null while the table is empty
 
-  std::unique_ptr<Table> table_;
-  std::size_t pair_count_ = 0;
+  std::unique_ptr<Table> table_;  // null while no pair is loaded
 };
 
 }  // namespace sorane
