@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "app/kana_dictionary.h"
 #include "app/name_conversion.h"
+#include "bench/shipped_dictionary.h"
 #include "framework/cp932_text.h"
 
 namespace {
@@ -17,19 +17,10 @@ const char* const kNames[] = {
     "こばやし りょう", "わたなべ じゅん", "さっぽろ",        "まつもと あや",
 };
 
-const sorane::KanaDictionary& Dictionary() {
-  static const sorane::KanaDictionary dictionary = [] {
-    sorane::KanaDictionary loaded;
-    loaded.LoadFile(SORANE_APP_DIR "/sok.dll");
-    return loaded;
-  }();
-  return dictionary;
-}
-
 void BM_ConvertName(benchmark::State& state) {
   std::vector<std::string> names;
   for (const char* name : kNames) names.push_back(sorane::cp932::FromUtf8(name));
-  const auto& dictionary = Dictionary();
+  const auto& dictionary = ShippedDictionary();
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(sorane::ConvertName(names[i], dictionary));
@@ -40,7 +31,7 @@ void BM_ConvertName(benchmark::State& state) {
 BENCHMARK(BM_ConvertName);
 
 void BM_ConvertNameFromUtf8(benchmark::State& state) {
-  const auto& dictionary = Dictionary();
+  const auto& dictionary = ShippedDictionary();
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(sorane::ConvertName(sorane::cp932::FromUtf8(kNames[i]), dictionary));

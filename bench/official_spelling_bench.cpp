@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "app/kana_dictionary.h"
 #include "app/name_conversion.h"
 #include "app/name_lexicon.h"
 #include "app/official_spelling.h"
+#include "bench/shipped_dictionary.h"
 #include "framework/cp932_text.h"
 
 namespace {
@@ -29,15 +29,6 @@ const char* const kOtherNames[] = {
 
 constexpr char kLexiconPath[] = SORANE_APP_DIR "/names.dat";
 
-const sorane::KanaDictionary& Dictionary() {
-  static const sorane::KanaDictionary dictionary = [] {
-    sorane::KanaDictionary loaded;
-    loaded.LoadFile(SORANE_APP_DIR "/sok.dll");
-    return loaded;
-  }();
-  return dictionary;
-}
-
 const sorane::NameLexicon& Lexicon() {
   static const sorane::NameLexicon lexicon = [] {
     sorane::NameLexicon loaded;
@@ -48,7 +39,7 @@ const sorane::NameLexicon& Lexicon() {
 }
 
 void BM_DefaultConversion(benchmark::State& state) {
-  const auto& dictionary = Dictionary();
+  const auto& dictionary = ShippedDictionary();
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(
@@ -61,7 +52,7 @@ BENCHMARK(BM_DefaultConversion);
 
 template <const auto& kNames>
 void BM_OfficialConversion(benchmark::State& state) {
-  const auto& dictionary = Dictionary();
+  const auto& dictionary = ShippedDictionary();
   const auto& lexicon = Lexicon();
   if (lexicon.size() == 0) state.SkipWithError("names.dat is missing");
   std::size_t i = 0;
