@@ -7,8 +7,9 @@
 // folder ROOT without ".bmp" ("imG", "2x/imG"), holding the file's bytes
 // unchanged and its picture packed a bit per pixel: where the rows lie in a
 // 1-bit black-and-white file, a packed copy of any other. Every file is read
-// as the program would read it, so a damaged glyph set fails the build. The bytes are written as
-// string literals of octal escapes, which compilers read far faster than a brace list of numbers.
+// as the program would read it, so a damaged glyph set fails the build. The
+// bytes are written as string literals of octal escapes, which compilers
+// read far faster than a brace list of numbers.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
