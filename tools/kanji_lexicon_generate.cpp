@@ -62,6 +62,7 @@
 #include <string>
 #include <vector>
 
+#include "app/kana_vowels.h"
 #include "app/kana_word.h"
 #include "app/romaji_reading.h"
 #include "app/utf8_text.h"
@@ -98,8 +99,10 @@ constexpr int kIpadicCostStep = 20;      // one point of score per this much cos
 constexpr int kIpadicCostRange = 300;
 constexpr int kTaggedScore = 200;
 constexpr int kPersonScore = 100;
-constexpr int kFamousScore = 250;    // times log2(1 + people)
-constexpr int kKeepWithin = 100000;  // a reading this far below the best is left out
+constexpr int kFamousScore = 250;  // times log2(1 + people)
+constexpr int kKeepWithin = 100000;
+constexpr int kStrengthStep =
+    100;  // score per step of the stored strength  // a reading this far below the best is left out
 
 int Score(const Evidence& e) {
   int score = 0;
@@ -314,36 +317,55 @@ bool Reads(const PartTable& table, const std::u32string& key, const std::u32stri
   return found != table.end() && found->second.count(reading) != 0;
 }
 
+// `kana` without the kana that lengthen an o or u (おう, おお, うう), which
+// romaji often leaves out (Ito for いとう, Hanyu for はにゅう).
+std::u32string WithoutLongVowels(std::u32string_view kana) {
+  std::u32string out;
+  for (const char32_t c : kana) {
+    const char vowel = out.empty() ? 0 : sorane::kana::VowelOf(out.back());
+    if ((c == U'う' || c == U'お') && (vowel == 'o' || vowel == 'u')) continue;
+    out += c;
+  }
+  return out;
+}
+
 // Where the family name ends in the reading of a well-known person, from
-// the romaji of the name: family name first ("Kiyoura Keigo") or given name
-// first ("Yuzuru Hanyu"). A word whose long vowels the romaji leaves out
-// (Hanyu for はにゅう) does not match, so each order is tried on both words
-// (one word's kana at the start, or the other's at the end); the split
-// counts when all the words that match agree on it.
+// the romaji of the name, family name first ("Kiyoura Keigo") or given name
+// first ("Yuzuru Hanyu"): the place where both words match the two sides of
+// the reading, long vowels aside, when there is exactly one.
 std::optional<std::size_t> KanaSplit(const std::u32string& reading, const std::u32string& romaji) {
   std::u32string words_text = romaji.substr(0, romaji.find_first_of(U"(,"));
   while (!words_text.empty() && words_text.back() == U' ') words_text.pop_back();
   const std::size_t gap = words_text.find(U' ');
   if (gap == std::u32string::npos || words_text.find(U' ', gap + 1) != std::u32string::npos)
     return std::nullopt;
-  std::u32string kana[2];
+  std::u32string words[2];
   try {
     for (int i = 0; i < 2; ++i) {
       sorane::KanaWord word;
       sorane::AppendRomaji(i == 0 ? words_text.substr(0, gap) : words_text.substr(gap + 1), word);
-      kana[i] = word.kana;
+      words[i] = word.kana;
     }
   } catch (const sorane::Error&) {
     return std::nullopt;  // not romaji the reader takes
   }
-  std::set<std::size_t> splits;
-  for (const std::u32string& word : kana) {
-    if (word.empty() || word.size() >= reading.size()) continue;
-    if (reading.starts_with(word)) splits.insert(word.size());
-    if (reading.ends_with(word)) splits.insert(reading.size() - word.size());
+  // Exact matches first: "Gamou Ujisato" splits がもう|うじさと, where
+  // without long vowels がも|ううじさと would fit too.
+  for (const bool loose : {false, true}) {
+    std::set<std::size_t> splits;
+    for (std::size_t j = 1; j < reading.size(); ++j) {
+      const auto side = [&](std::u32string_view kana) {
+        return loose ? WithoutLongVowels(kana) : std::u32string(kana);
+      };
+      const std::u32string family = side(reading.substr(0, j)), given = side(reading.substr(j));
+      const auto word = [&](int i) { return loose ? WithoutLongVowels(words[i]) : words[i]; };
+      if ((family == word(0) && given == word(1)) || (family == word(1) && given == word(0)))
+        splits.insert(j);
+    }
+    if (splits.size() == 1) return *splits.begin();
+    if (splits.size() > 1) return std::nullopt;
   }
-  if (splits.size() != 1) return std::nullopt;
-  return *splits.begin();
+  return std::nullopt;
 }
 
 struct Counts {
@@ -474,18 +496,21 @@ int main(int argc, char** argv) {
     std::vector<KanjiLexicon::Entry> entries;
     for (const Part part : {kFamily, kGiven}) {
       for (const auto& [key, readings] : parts[part]) {
-        int best = 0;
-        for (const auto& [reading, evidence] : readings) best = std::max(best, Score(evidence));
-        for (const auto& [reading, evidence] : readings) {
-          const int score = Score(evidence);
-          if (!Keep(evidence, score, best)) {
+        std::vector<std::pair<int, const std::u32string*>> ranked;  // score, reading
+        for (const auto& [reading, evidence] : readings)
+          ranked.emplace_back(Score(evidence), &reading);
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [score, reading] : ranked) {
+          if (!Keep(readings.at(*reading), score, ranked.front().first)) {
             ++counts.readings_left_out;
             continue;
           }
           entries.push_back(
               {key, part == kFamily ? KanjiLexicon::Kind::kFamily : KanjiLexicon::Kind::kGiven,
-               WithPieceMarks(reading, VowelPieceStarts(key, reading, kanjidic)),
-               static_cast<std::uint16_t>(std::min(score, 0xFFFF))});
+               WithPieceMarks(*reading, VowelPieceStarts(key, *reading, kanjidic)),
+               static_cast<unsigned>(
+                   std::min(score / kStrengthStep, int{KanjiLexicon::kMaxStrength}))});
         }
       }
     }
@@ -498,7 +523,12 @@ int main(int argc, char** argv) {
           WithPieceMarks(name.given_reading,
                          VowelPieceStarts(name.given_key, name.given_reading, kanjidic));
       if (!full_seen.emplace(name.key, kana).second) continue;
-      entries.push_back({name.key, KanjiLexicon::Kind::kFullName, kana, 1});
+      if (kana.size() > KanjiLexicon::kMaxReadingBytes) {
+        ++counts.full_names_unsplit;
+        continue;
+      }
+      entries.push_back(
+          {name.key, KanjiLexicon::Kind::kFullName, kana, KanjiLexicon::kMaxStrength});
       ++counts.full_names;
     }
 

@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "app/utf8_text.h"
+#include "core/kanji/mapped_file.h"
 #include "framework/error.h"
-#include "framework/files.h"
 #include "framework/little_endian.h"
 
 namespace sorane {
@@ -16,15 +16,13 @@ constexpr std::string_view kMagic = "SORKANJ1";
 constexpr std::size_t kHeaderSize = 28;
 constexpr std::size_t kPairSize = 8;
 constexpr std::size_t kKeySize = 8;
-constexpr std::size_t kReadingSize = 8;
-constexpr std::uint8_t kKanaBase = 0x40;  // code point of a kana minus U+3000
-constexpr std::uint8_t kLastKana = 0x96 - kKanaBase;
+constexpr std::size_t kReadingSize = 4;
+constexpr std::uint8_t kLastKana = 0x56;  // ゖ, U+3096
 constexpr std::uint8_t kNameByte = 0x7E;
 constexpr std::uint8_t kPieceByte = 0x7F;
-
-std::uint32_t U32At(std::string_view bytes, std::size_t at) {
-  return le::U32(le::Bytes(bytes), at);
-}
+constexpr char32_t kKanaBase = 0x3040;
+constexpr std::uint32_t kOffsetBits = 21, kLengthBits = 5, kKindBits = 2;
+constexpr std::size_t kMaxKanaText = std::size_t{1} << kOffsetBits;
 
 void AppendU32(std::uint32_t value, std::string& out) {
   std::uint8_t bytes[4];
@@ -32,45 +30,60 @@ void AppendU32(std::uint32_t value, std::string& out) {
   out.append(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-class Damaged : public Error {
- public:
-  Damaged(const std::string& name, const std::string& why)
-      : Error("ファイル " + name + " の形式が正しくありません: " + why) {}
-};
-
 char EncodeKana(char32_t c) {
   if (c == KanjiLexicon::kPieceMark) return static_cast<char>(kPieceByte);
   if (c == KanjiLexicon::kNameMark) return static_cast<char>(kNameByte);
   if (!kanji::IsHiragana(c)) throw Error("読みにひらがなでない文字があります");
-  return static_cast<char>(c - 0x3000 - kKanaBase);
+  return static_cast<char>(c - kKanaBase);
 }
 
 }  // namespace
 
+void KanjiLexicon::Damaged(const std::string& why) const {
+  throw Error("ファイル " + name_ + " の形式が正しくありません: " + why);
+}
+
+std::uint32_t KanjiLexicon::U32(std::size_t at) const { return le::U32(le::Bytes(bytes_), at); }
+
 KanjiLexicon::Reading KanjiLexicon::Readings::operator[](std::size_t i) const {
-  const std::string_view all = lexicon_->bytes_;
-  const std::size_t at = lexicon_->readings_at_ + (first_ + i) * kReadingSize;
-  const std::size_t start = U32At(all, at);
-  const auto length = static_cast<std::uint8_t>(all[at + 4]);
-  return {static_cast<Kind>(all[at + 5]), le::U16(le::Bytes(all), at + 6),
-          all.substr(lexicon_->kana_text_at_ + start, length)};
+  const KanjiLexicon& lexicon = *lexicon_;
+  const std::uint32_t record = lexicon.U32(lexicon.readings_at_ + (first_ + i) * kReadingSize);
+  const std::size_t start = record & ((1U << kOffsetBits) - 1);
+  const std::size_t length = ((record >> kOffsetBits) & ((1U << kLengthBits) - 1)) + 1;
+  const auto kind = (record >> (kOffsetBits + kLengthBits)) & ((1U << kKindBits) - 1);
+  const std::size_t kana_size = lexicon.bytes_.size() - lexicon.kana_text_at_;
+  if (start + length > kana_size) lexicon.Damaged("読みの範囲が違います");
+  if (kind == 0) lexicon.Damaged("読みの種類が違います");
+  return {static_cast<Kind>(kind), record >> (kOffsetBits + kLengthBits + kKindBits),
+          lexicon.bytes_.substr(lexicon.kana_text_at_ + start, length)};
 }
 
 KanjiLexicon KanjiLexicon::LoadFile(const std::filesystem::path& path) {
-  return FromBytes(ReadWholeFile(path, kMaxFileSize), path.string());
+  auto file = std::make_shared<const MappedFile>(path, kMaxFileSize);
+  const std::string_view bytes = file->bytes();
+  return Open(std::move(file), bytes, path.string());
 }
 
 KanjiLexicon KanjiLexicon::FromBytes(std::string bytes, const std::string& name) {
+  auto owned = std::make_shared<const std::string>(std::move(bytes));
+  const std::string_view view = *owned;
+  return Open(std::move(owned), view, name);
+}
+
+KanjiLexicon KanjiLexicon::Open(std::shared_ptr<const void> owner, std::string_view bytes,
+                                const std::string& name) {
   KanjiLexicon lexicon;
-  lexicon.bytes_ = std::move(bytes);
-  const std::string_view all = lexicon.bytes_;
-  if (all.size() < kHeaderSize || !all.starts_with(kMagic)) throw Damaged(name, "先頭が違います");
-  const std::uint64_t variants = U32At(all, 8), keys = U32At(all, 12), readings = U32At(all, 16),
-                      key_text = U32At(all, 20), kana_text = U32At(all, 24);
+  lexicon.owner_ = std::move(owner);
+  lexicon.bytes_ = bytes;
+  lexicon.name_ = name;
+  if (bytes.size() < kHeaderSize || !bytes.starts_with(kMagic)) lexicon.Damaged("先頭が違います");
+  const std::uint64_t variants = lexicon.U32(8), keys = lexicon.U32(12), readings = lexicon.U32(16),
+                      key_text = lexicon.U32(20), kana_text = lexicon.U32(24);
   // Sizes in 64 bits: a damaged count cannot wrap the sum into range.
   const std::uint64_t expected = kHeaderSize + variants * kPairSize + (keys + 1) * kKeySize +
                                  readings * kReadingSize + key_text + kana_text;
-  if (expected != all.size()) throw Damaged(name, "大きさが見出しと合いません");
+  if (expected != bytes.size() || kana_text > kMaxKanaText)
+    lexicon.Damaged("大きさが見出しと合いません");
   lexicon.variant_count_ = variants;
   lexicon.key_count_ = keys;
   lexicon.reading_count_ = readings;
@@ -79,44 +92,22 @@ KanjiLexicon KanjiLexicon::FromBytes(std::string bytes, const std::string& name)
   lexicon.readings_at_ = lexicon.keys_at_ + (keys + 1) * kKeySize;
   lexicon.key_text_at_ = lexicon.readings_at_ + readings * kReadingSize;
   lexicon.kana_text_at_ = lexicon.key_text_at_ + key_text;
-
-  for (std::size_t i = 1; i < variants; ++i) {
-    if (U32At(all, kHeaderSize + (i - 1) * kPairSize) >= U32At(all, kHeaderSize + i * kPairSize))
-      throw Damaged(name, "異体字の表の順が違います");
-  }
-  const auto key_record = [&](std::size_t i, std::size_t field) {
-    return std::uint64_t{U32At(all, lexicon.keys_at_ + i * kKeySize + field * 4)};
-  };
-  if (key_record(0, 0) != 0 || key_record(0, 1) != 0 || key_record(keys, 0) != key_text ||
-      key_record(keys, 1) != readings)
-    throw Damaged(name, "見出しの範囲が違います");
-  for (std::size_t i = 0; i < keys; ++i) {
-    if (key_record(i, 0) >= key_record(i + 1, 0) || key_record(i, 1) >= key_record(i + 1, 1))
-      throw Damaged(name, "見出しの範囲が違います");
-    if (i > 0 && !(lexicon.KeyAt(i - 1) < lexicon.KeyAt(i)))
-      throw Damaged(name, "見出しの順が違います");
-  }
-  for (std::size_t i = 0; i < readings; ++i) {
-    const std::size_t at = lexicon.readings_at_ + i * kReadingSize;
-    const std::uint64_t start = U32At(all, at);
-    const auto length = static_cast<std::uint8_t>(all[at + 4]);
-    const auto kind = static_cast<std::uint8_t>(all[at + 5]);
-    if (length == 0 || start + length > kana_text) throw Damaged(name, "読みの範囲が違います");
-    if (kind < 1 || kind > 3) throw Damaged(name, "読みの種類が違います");
-  }
-  for (std::size_t i = 0; i < kana_text; ++i) {
-    const auto byte = static_cast<std::uint8_t>(all[lexicon.kana_text_at_ + i]);
-    if ((byte == 0 || byte > kLastKana) && byte != kNameByte && byte != kPieceByte)
-      throw Damaged(name, "読みにかなでない文字があります");
-  }
+  const std::size_t last = lexicon.keys_at_ + keys * kKeySize;
+  if (lexicon.U32(lexicon.keys_at_) != 0 || lexicon.U32(lexicon.keys_at_ + 4) != 0 ||
+      lexicon.U32(last) != key_text || lexicon.U32(last + 4) != readings)
+    lexicon.Damaged("見出しの範囲が違います");
   return lexicon;
 }
 
 std::string_view KanjiLexicon::KeyAt(std::size_t i) const {
-  const std::string_view all = bytes_;
-  const std::size_t start = U32At(all, keys_at_ + i * kKeySize);
-  const std::size_t end = U32At(all, keys_at_ + (i + 1) * kKeySize);
-  return all.substr(key_text_at_ + start, end - start);
+  const std::size_t start = U32(keys_at_ + i * kKeySize);
+  const std::size_t end = U32(keys_at_ + (i + 1) * kKeySize);
+  if (start >= end || end > kana_text_at_ - key_text_at_) Damaged("見出しの範囲が違います");
+  return bytes_.substr(key_text_at_ + start, end - start);
+}
+
+std::size_t KanjiLexicon::FirstReading(std::size_t key) const {
+  return U32(keys_at_ + key * kKeySize + 4);
 }
 
 KanjiLexicon::Readings KanjiLexicon::Find(std::u32string_view key) const {
@@ -134,9 +125,10 @@ KanjiLexicon::Readings KanjiLexicon::Find(std::u32string_view key) const {
     }
   }
   if (low == key_count_ || KeyAt(low) != wanted) return found;
-  const std::string_view all = bytes_;
-  found.first_ = U32At(all, keys_at_ + low * kKeySize + 4);
-  found.count_ = U32At(all, keys_at_ + (low + 1) * kKeySize + 4) - found.first_;
+  found.first_ = FirstReading(low);
+  const std::size_t end = FirstReading(low + 1);
+  if (found.first_ >= end || end > reading_count_) Damaged("読みの範囲が違います");
+  found.count_ = end - found.first_;
   return found;
 }
 
@@ -144,8 +136,8 @@ char32_t KanjiLexicon::StandardForm(char32_t c) const {
   std::size_t low = 0, high = variant_count_;
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
-    const char32_t variant = U32At(bytes_, variants_at_ + middle * kPairSize);
-    if (variant == c) return U32At(bytes_, variants_at_ + middle * kPairSize + 4);
+    const char32_t variant = U32(variants_at_ + middle * kPairSize);
+    if (variant == c) return U32(variants_at_ + middle * kPairSize + 4);
     if (variant < c) {
       low = middle + 1;
     } else {
@@ -155,14 +147,20 @@ char32_t KanjiLexicon::StandardForm(char32_t c) const {
   return c;
 }
 
-std::u32string KanjiLexicon::DecodeKana(std::string_view encoded) {
+std::u32string KanjiLexicon::DecodeKana(std::string_view encoded) const {
   std::u32string kana;
   kana.reserve(encoded.size());
   for (const char byte : encoded) {
     const auto b = static_cast<std::uint8_t>(byte);
-    kana += b == kPieceByte  ? kPieceMark
-            : b == kNameByte ? kNameMark
-                             : static_cast<char32_t>(0x3000 + kKanaBase + b);
+    if (b == kPieceByte) {
+      kana += kPieceMark;
+    } else if (b == kNameByte) {
+      kana += kNameMark;
+    } else if (b >= 1 && b <= kLastKana) {
+      kana += kKanaBase + b;
+    } else {
+      Damaged("読みにかなでない文字があります");
+    }
   }
   return kana;
 }
@@ -192,22 +190,23 @@ std::string KanjiLexicon::Encode(const std::vector<Entry>& entries,
     AppendU32(static_cast<std::uint32_t>(key_text.size()), keys);
     AppendU32(reading_count, keys);
     key_text += key;
-    std::stable_sort(group.begin(), group.end(), [](const Entry* a, const Entry* b) {
-      if (a->kind != b->kind) return a->kind < b->kind;
-      return a->score > b->score;
-    });
+    std::stable_sort(group.begin(), group.end(),
+                     [](const Entry* a, const Entry* b) { return a->kind < b->kind; });
     for (const Entry* entry : group) {
       std::string encoded;
       for (const char32_t c : entry->kana) encoded += EncodeKana(c);
-      if (encoded.size() > 255) throw Error("読みが長すぎます: " + utf8::Encode(entry->kana));
+      if (encoded.size() > kMaxReadingBytes)
+        throw Error("読みが長すぎます: " + utf8::Encode(entry->kana));
+      if (entry->strength > kMaxStrength) throw Error("読みの強さが範囲を超えています");
       const auto [where, added] =
           kana_at.try_emplace(encoded, static_cast<std::uint32_t>(kana_text.size()));
       if (added) kana_text += encoded;
-      AppendU32(where->second, readings);
-      readings += static_cast<char>(encoded.size());
-      readings += static_cast<char>(entry->kind);
-      readings += static_cast<char>(entry->score & 0xFF);
-      readings += static_cast<char>(entry->score >> 8);
+      if (where->second + encoded.size() > kMaxKanaText) throw Error("読みの合計が大きすぎます");
+      AppendU32(where->second | static_cast<std::uint32_t>(encoded.size() - 1) << kOffsetBits |
+                    static_cast<std::uint32_t>(entry->kind) << (kOffsetBits + kLengthBits) |
+                    static_cast<std::uint32_t>(entry->strength)
+                        << (kOffsetBits + kLengthBits + kKindBits),
+                readings);
       ++reading_count;
     }
   }

@@ -1,9 +1,12 @@
 // The lexicon of names in kanji and their readings: family names, given
-// names and the full names of well-known people, each reading with a score
-// that ranks it, plus the table of old and variant kanji forms. Generated
-// at build time (tools/kanji_lexicon_generate.cpp) into kanji_names.dat
-// beside the executables, and read in place: loading checks the file once
-// and keeps its bytes, and look-ups are binary searches over them.
+// names and the full names of well-known people, each key's readings best
+// first, plus the table of old and variant kanji forms. Generated at build
+// time (tools/kanji_lexicon_generate.cpp) into kanji_names.dat beside the
+// executables, and read in place: loading maps the file and checks its
+// header and sizes, and look-ups are binary searches over its bytes that
+// check every record they read, so a damaged file raises an error naming
+// it, at loading or at the look-up that meets the damage, and is never read
+// out of range.
 //
 // File layout (all integers little-endian):
 //   bytes 0-7    "SORKANJ1"
@@ -11,19 +14,21 @@
 //   bytes 12-15  K, number of keys, uint32
 //   bytes 16-19  R, number of readings, uint32
 //   bytes 20-23  T, size of the key text in bytes, uint32
-//   bytes 24-27  A, size of the kana text in bytes, uint32
+//   bytes 24-27  A, size of the kana text in bytes, uint32, at most 2 MiB
 //   V variant pairs, 8 bytes each, in strictly ascending order of the first:
 //     uint32 code point of an old or variant form, uint32 its standard form
 //   K + 1 key records, 8 bytes each:
 //     uint32 where the key starts in the key text, uint32 index of its first
 //     reading. Both strictly ascend (no key is empty or without a reading);
-//     record K holds T and R, the ends of the last key.
-//   R reading records, 8 bytes each; a key's readings are grouped by kind
+//     record 0 holds 0 and 0, record K holds T and R, the ends of the last
+//     key.
+//   R reading records, uint32 each; a key's readings are grouped by kind
 //   (family, given, full name) and best first within a kind:
-//     uint32 where the reading starts in the kana text
-//     1 byte  its length in bytes, 1-255
-//     1 byte  kind: 1 family name, 2 given name, 3 full name
-//     uint16  score: the higher, the more evidence for the reading
+//     bits 0-20   where the reading starts in the kana text
+//     bits 21-25  its length in bytes, minus 1 (1 to 32 bytes)
+//     bits 26-27  kind: 1 family name, 2 given name, 3 full name
+//     bits 28-31  strength, 0-15: how much evidence the best readings of
+//                 different keys have, to weigh the splits of a name
 //   key text: the keys, UTF-8, in strictly ascending byte order, each in
 //     the folded spelling of kanji::FoldKey (standard forms, 々)
 //   kana text: one byte a kana, its code point minus U+3040 (ぁ 0x01 to
@@ -35,6 +40,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +55,8 @@ class KanjiLexicon : public kanji::VariantMap {
   static constexpr const char* kFileName = "kanji_names.dat";
   // Several times the generated lexicon: a larger file is refused unread.
   static constexpr std::size_t kMaxFileSize = std::size_t{64} * 1024 * 1024;
+  static constexpr std::size_t kMaxReadingBytes = 32;
+  static constexpr unsigned kMaxStrength = 15;
   // In a decoded reading: where a piece begins, and the name boundary.
   static constexpr char32_t kPieceMark = U'|';
   static constexpr char32_t kNameMark = U' ';
@@ -57,7 +65,7 @@ class KanjiLexicon : public kanji::VariantMap {
 
   struct Reading {
     Kind kind;
-    std::uint16_t score;
+    unsigned strength;      // 0 to kMaxStrength
     std::string_view kana;  // encoded, see DecodeKana
   };
 
@@ -66,6 +74,7 @@ class KanjiLexicon : public kanji::VariantMap {
    public:
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
+    // Raises Error naming the file when the record is damaged.
     Reading operator[](std::size_t i) const;
 
    private:
@@ -79,38 +88,48 @@ class KanjiLexicon : public kanji::VariantMap {
     std::u32string key;
     Kind kind;
     std::u32string kana;
-    std::uint16_t score;
+    unsigned strength;  // 0 to kMaxStrength
   };
 
   KanjiLexicon() = default;
 
-  // The lexicon in the file at `path`. Raises FileOpenError,
-  // FileNotRegularError, FileTooLargeError or FileReadError when it cannot
-  // be read, and Error naming the file when it is not a lexicon.
+  // The lexicon in the file at `path`, mapped. Raises FileOpenError,
+  // FileNotRegularError or FileTooLargeError when it cannot be read, and
+  // Error naming the file when its header or sizes are not a lexicon's.
   static KanjiLexicon LoadFile(const std::filesystem::path& path);
-  // The lexicon in `bytes`, checked whole; `name` names it in errors.
+  // The lexicon in `bytes` (where files cannot be mapped, as in a browser);
+  // `name` names it in errors.
   static KanjiLexicon FromBytes(std::string bytes, const std::string& name);
 
-  // The readings filed under `key` (already folded), or none.
+  // The readings filed under `key` (already folded), or none. Raises Error
+  // naming the file when a record it reads is damaged.
   Readings Find(std::u32string_view key) const;
   char32_t StandardForm(char32_t c) const override;
   std::size_t key_count() const { return key_count_; }
   std::size_t reading_count() const { return reading_count_; }
   std::size_t byte_size() const { return bytes_.size(); }
 
-  // Encoded kana as hiragana with kPieceMark and kNameMark.
-  static std::u32string DecodeKana(std::string_view encoded);
+  // Encoded kana as hiragana with kPieceMark and kNameMark. Raises Error
+  // naming the file on a byte that is none of them.
+  std::u32string DecodeKana(std::string_view encoded) const;
 
   // The file bytes for `entries` (any order; a key's readings of one kind
-  // keep their order among equal scores) and `variants`. Raises Error on
-  // an entry the layout cannot hold.
+  // keep the order they come in) and `variants`. Raises Error on an entry
+  // the layout cannot hold.
   static std::string Encode(const std::vector<Entry>& entries,
                             const std::vector<std::pair<char32_t, char32_t>>& variants);
 
  private:
+  static KanjiLexicon Open(std::shared_ptr<const void> owner, std::string_view bytes,
+                           const std::string& name);
+  [[noreturn]] void Damaged(const std::string& why) const;
+  std::uint32_t U32(std::size_t at) const;
   std::string_view KeyAt(std::size_t i) const;
+  std::size_t FirstReading(std::size_t key) const;
 
-  std::string bytes_;
+  std::shared_ptr<const void> owner_;  // what holds the bytes: a mapping or a string
+  std::string_view bytes_;
+  std::string name_;
   std::size_t variant_count_ = 0, key_count_ = 0, reading_count_ = 0;
   std::size_t variants_at_ = 0, keys_at_ = 0, readings_at_ = 0, key_text_at_ = 0, kana_text_at_ = 0;
 };

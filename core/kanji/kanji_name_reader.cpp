@@ -38,7 +38,7 @@ std::vector<KanaReading> ReadingsOf(const KanjiLexicon& lexicon, std::u32string_
   const auto found = lexicon.Find(key);
   for (std::size_t i = 0; i < found.size(); ++i) {
     const auto reading = found[i];
-    if (reading.kind == kind) out.push_back(Unmark(KanjiLexicon::DecodeKana(reading.kana)));
+    if (reading.kind == kind) out.push_back(Unmark(lexicon.DecodeKana(reading.kana)));
   }
   return out;
 }
@@ -74,7 +74,7 @@ std::optional<int> Strength(const KanjiLexicon& lexicon, std::u32string_view tex
   if (IsAllKana(text)) return 1;
   const auto found = lexicon.Find(kanji::FoldKey(text, lexicon));
   for (std::size_t i = 0; i < found.size(); ++i) {
-    if (found[i].kind == kind) return found[i].score;
+    if (found[i].kind == kind) return static_cast<int>(found[i].strength);
   }
   return std::nullopt;
 }
@@ -90,7 +90,7 @@ std::vector<WholeName> WholeNames(const KanjiLexicon& lexicon, std::u32string_vi
   const auto found = lexicon.Find(kanji::FoldKey(whole, lexicon));
   for (std::size_t i = 0; i < found.size(); ++i) {
     if (found[i].kind != Kind::kFullName) continue;
-    const std::u32string marked = KanjiLexicon::DecodeKana(found[i].kana);
+    const std::u32string marked = lexicon.DecodeKana(found[i].kana);
     const std::size_t boundary = marked.find(KanjiLexicon::kNameMark);
     if (boundary == std::u32string::npos) continue;
     out.push_back({Unmark(marked.substr(0, boundary)), Unmark(marked.substr(boundary + 1))});
