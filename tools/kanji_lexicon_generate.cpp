@@ -317,14 +317,16 @@ bool Reads(const PartTable& table, const std::u32string& key, const std::u32stri
   return found != table.end() && found->second.count(reading) != 0;
 }
 
-// `kana` without the kana that lengthen an o or u (おう, おお, うう), which
-// romaji often leaves out (Ito for いとう, Hanyu for はにゅう).
-std::u32string WithoutLongVowels(std::u32string_view kana) {
+// `kana` as romaji spells it: ぢ and づ as じ and ず, which Hepburn writes
+// alike, and with `loose`, without the kana that lengthen an o or u (おう,
+// おお, うう), which romaji often leaves out (Ito for いとう, Hanyu for
+// はにゅう).
+std::u32string AsRomajiSpells(std::u32string_view kana, bool loose) {
   std::u32string out;
   for (const char32_t c : kana) {
     const char vowel = out.empty() ? 0 : sorane::kana::VowelOf(out.back());
-    if ((c == U'う' || c == U'お') && (vowel == 'o' || vowel == 'u')) continue;
-    out += c;
+    if (loose && (c == U'う' || c == U'お') && (vowel == 'o' || vowel == 'u')) continue;
+    out += c == U'ぢ' ? U'じ' : c == U'づ' ? U'ず' : c;
   }
   return out;
 }
@@ -352,14 +354,13 @@ std::optional<std::size_t> KanaSplit(const std::u32string& reading, const std::u
   // Exact matches first: "Gamou Ujisato" splits がもう|うじさと, where
   // without long vowels がも|ううじさと would fit too.
   for (const bool loose : {false, true}) {
+    const std::u32string first = AsRomajiSpells(words[0], loose);
+    const std::u32string second = AsRomajiSpells(words[1], loose);
     std::set<std::size_t> splits;
     for (std::size_t j = 1; j < reading.size(); ++j) {
-      const auto side = [&](std::u32string_view kana) {
-        return loose ? WithoutLongVowels(kana) : std::u32string(kana);
-      };
-      const std::u32string family = side(reading.substr(0, j)), given = side(reading.substr(j));
-      const auto word = [&](int i) { return loose ? WithoutLongVowels(words[i]) : words[i]; };
-      if ((family == word(0) && given == word(1)) || (family == word(1) && given == word(0)))
+      const std::u32string family = AsRomajiSpells(reading.substr(0, j), loose);
+      const std::u32string given = AsRomajiSpells(reading.substr(j), loose);
+      if ((family == first && given == second) || (family == second && given == first))
         splits.insert(j);
     }
     if (splits.size() == 1) return *splits.begin();

@@ -185,12 +185,12 @@ std::vector<KanjiNameCandidate> KanjiNameReading::Candidates(std::size_t limit) 
     for (const KanaReading& reading : parts[0].readings) add({reading, {}, false});
     return out;
   }
-  // Pairs by the sum of their ranks, the family name's rank first on a tie.
+  // Pairs by the sum of their ranks; on a tie, the better family reading
+  // first.
   const std::size_t families = parts[0].readings.size(), givens = parts[1].readings.size();
   for (std::size_t sum = 0; sum + 1 < families + givens && out.size() < limit; ++sum) {
-    for (std::size_t f = std::min(sum, families - 1) + 1; f-- > 0;) {
-      const std::size_t g = sum - f;
-      if (g < givens) add({parts[0].readings[f], parts[1].readings[g], false});
+    for (std::size_t f = 0; f <= std::min(sum, families - 1); ++f) {
+      if (sum - f < givens) add({parts[0].readings[f], parts[1].readings[sum - f], false});
     }
   }
   return out;
@@ -249,9 +249,13 @@ KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view nam
 
   result.parts.push_back(ReadPart(lexicon, whole.substr(0, *split_at), Kind::kFamily));
   result.parts.push_back(ReadPart(lexicon, whole.substr(*split_at), Kind::kGiven));
-  // Well-known people whose reading fits the parts as split.
+  // Well-known people whose reading fits the parts as split (and the kana
+  // of a part written in kana, which is its reading as written).
   for (const WholeName& name : known) {
     if (WholeNameSplit(lexicon, whole, name) != split_at) continue;
+    if ((result.parts[0].is_kana && result.parts[0].readings[0].kana != name.family.kana) ||
+        (result.parts[1].is_kana && result.parts[1].readings[0].kana != name.given.kana))
+      continue;
     result.whole_names.push_back({name.family, name.given, true});
   }
   for (auto person = result.whole_names.rbegin(); person != result.whole_names.rend(); ++person) {
