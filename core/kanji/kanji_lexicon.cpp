@@ -13,12 +13,12 @@ namespace sorane {
 namespace {
 
 constexpr std::string_view kMagic = "SORKANJ1";
-constexpr std::size_t kHeaderSize = 28;
+constexpr std::size_t kHeaderSize = 32;
 constexpr std::size_t kPairSize = 8;
 constexpr std::size_t kKeySize = 8;
 constexpr std::size_t kReadingSize = 4;
 constexpr std::uint8_t kLastKana = 0x56;  // ゖ, U+3096
-constexpr std::uint8_t kNameByte = 0x7E;
+constexpr auto kNameByte = static_cast<std::uint8_t>(KanjiLexicon::kEncodedNameMark);
 constexpr std::uint8_t kPieceByte = 0x7F;
 constexpr char32_t kKanaBase = 0x3040;
 constexpr std::uint32_t kOffsetBits = 21, kLengthBits = 5, kKindBits = 2;
@@ -78,17 +78,21 @@ KanjiLexicon KanjiLexicon::Open(std::shared_ptr<const void> owner, std::string_v
   lexicon.name_ = name;
   if (bytes.size() < kHeaderSize || !bytes.starts_with(kMagic)) lexicon.Damaged("先頭が違います");
   const std::uint64_t variants = lexicon.U32(8), keys = lexicon.U32(12), readings = lexicon.U32(16),
-                      key_text = lexicon.U32(20), kana_text = lexicon.U32(24);
+                      key_text = lexicon.U32(20), kana_text = lexicon.U32(24),
+                      firsts = lexicon.U32(28);
   // Sizes in 64 bits: a damaged count cannot wrap the sum into range.
-  const std::uint64_t expected = kHeaderSize + variants * kPairSize + (keys + 1) * kKeySize +
-                                 readings * kReadingSize + key_text + kana_text;
+  const std::uint64_t expected = kHeaderSize + (variants + firsts) * kPairSize +
+                                 (keys + 1) * kKeySize + readings * kReadingSize + key_text +
+                                 kana_text;
   if (expected != bytes.size() || kana_text > kMaxKanaText)
     lexicon.Damaged("大きさが見出しと合いません");
   lexicon.variant_count_ = variants;
+  lexicon.first_count_ = firsts;
   lexicon.key_count_ = keys;
   lexicon.reading_count_ = readings;
   lexicon.variants_at_ = kHeaderSize;
-  lexicon.keys_at_ = lexicon.variants_at_ + variants * kPairSize;
+  lexicon.firsts_at_ = lexicon.variants_at_ + variants * kPairSize;
+  lexicon.keys_at_ = lexicon.firsts_at_ + firsts * kPairSize;
   lexicon.readings_at_ = lexicon.keys_at_ + (keys + 1) * kKeySize;
   lexicon.key_text_at_ = lexicon.readings_at_ + readings * kReadingSize;
   lexicon.kana_text_at_ = lexicon.key_text_at_ + key_text;
@@ -113,20 +117,35 @@ std::size_t KanjiLexicon::FirstReading(std::size_t key) const {
 KanjiLexicon::Readings KanjiLexicon::Find(std::u32string_view key) const {
   Readings found;
   found.lexicon_ = this;
-  if (key_count_ == 0 || key.empty()) return found;
-  const std::string wanted = utf8::Encode(key);
-  std::size_t low = 0, high = key_count_;
+  if (key.empty()) return found;
+  // The run of keys that begin with the key's first character.
+  std::size_t low = 0, high = first_count_;
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
-    if (KeyAt(middle) < wanted) {
+    if (U32(firsts_at_ + middle * kPairSize) < key[0]) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
-  if (low == key_count_ || KeyAt(low) != wanted) return found;
-  found.first_ = FirstReading(low);
-  const std::size_t end = FirstReading(low + 1);
+  if (low == first_count_ || U32(firsts_at_ + low * kPairSize) != key[0]) return found;
+  std::size_t first = U32(firsts_at_ + low * kPairSize + 4);
+  std::size_t last =
+      low + 1 < first_count_ ? U32(firsts_at_ + (low + 1) * kPairSize + 4) : key_count_;
+  if (first >= last || last > key_count_) Damaged("見出しの範囲が違います");
+
+  const std::string wanted = utf8::Encode(key);
+  while (first < last) {
+    const std::size_t middle = first + (last - first) / 2;
+    if (KeyAt(middle) < wanted) {
+      first = middle + 1;
+    } else {
+      last = middle;
+    }
+  }
+  if (first == key_count_ || KeyAt(first) != wanted) return found;
+  found.first_ = FirstReading(first);
+  const std::size_t end = FirstReading(first + 1);
   if (found.first_ >= end || end > reading_count_) Damaged("読みの範囲が違います");
   found.count_ = end - found.first_;
   return found;
@@ -183,10 +202,17 @@ std::string KanjiLexicon::Encode(const std::vector<Entry>& entries,
       }) != pairs.end())
     throw Error("異体字の表に同じ字が二度あります");
 
-  std::string keys, readings, key_text, kana_text;
+  std::string keys, readings, key_text, kana_text, firsts;
+  char32_t previous_first = 0;
   std::unordered_map<std::string, std::uint32_t> kana_at;  // shared kana
   std::uint32_t reading_count = 0;
   for (auto& [key, group] : by_key) {
+    const char32_t first = utf8::Decode(key)[0];
+    if (firsts.empty() || first != previous_first) {
+      AppendU32(first, firsts);
+      AppendU32(static_cast<std::uint32_t>(keys.size() / kKeySize), firsts);
+      previous_first = first;
+    }
     AppendU32(static_cast<std::uint32_t>(key_text.size()), keys);
     AppendU32(reading_count, keys);
     key_text += key;
@@ -214,14 +240,14 @@ std::string KanjiLexicon::Encode(const std::vector<Entry>& entries,
   AppendU32(reading_count, keys);
 
   std::string out(kMagic);
-  for (const std::size_t count :
-       {pairs.size(), by_key.size(), std::size_t{reading_count}, key_text.size(), kana_text.size()})
+  for (const std::size_t count : {pairs.size(), by_key.size(), std::size_t{reading_count},
+                                  key_text.size(), kana_text.size(), firsts.size() / kPairSize})
     AppendU32(static_cast<std::uint32_t>(count), out);
   for (const auto& [variant, standard] : pairs) {
     AppendU32(variant, out);
     AppendU32(standard, out);
   }
-  return out + keys + readings + key_text + kana_text;
+  return out + firsts + keys + readings + key_text + kana_text;
 }
 
 }  // namespace sorane

@@ -15,8 +15,13 @@
 //   bytes 16-19  R, number of readings, uint32
 //   bytes 20-23  T, size of the key text in bytes, uint32
 //   bytes 24-27  A, size of the kana text in bytes, uint32, at most 2 MiB
+//   bytes 28-31  F, number of first characters, uint32
 //   V variant pairs, 8 bytes each, in strictly ascending order of the first:
 //     uint32 code point of an old or variant form, uint32 its standard form
+//   F first characters, 8 bytes each, in strictly ascending order: uint32
+//     the first code point of some keys, uint32 the index of the first of
+//     them (the keys up to the next entry's, or to K, begin with it), so a
+//     look-up searches a short run of keys
 //   K + 1 key records, 8 bytes each:
 //     uint32 where the key starts in the key text, uint32 index of its first
 //     reading. Both strictly ascend (no key is empty or without a reading);
@@ -60,6 +65,7 @@ class KanjiLexicon : public kanji::VariantMap {
   // In a decoded reading: where a piece begins, and the name boundary.
   static constexpr char32_t kPieceMark = U'|';
   static constexpr char32_t kNameMark = U' ';
+  static constexpr char kEncodedNameMark = '\x7E';  // kNameMark in the kana text
 
   enum class Kind : std::uint8_t { kFamily = 1, kGiven = 2, kFullName = 3 };
 
@@ -130,8 +136,9 @@ class KanjiLexicon : public kanji::VariantMap {
   std::shared_ptr<const void> owner_;  // what holds the bytes: a mapping or a string
   std::string_view bytes_;
   std::string name_;
-  std::size_t variant_count_ = 0, key_count_ = 0, reading_count_ = 0;
-  std::size_t variants_at_ = 0, keys_at_ = 0, readings_at_ = 0, key_text_at_ = 0, kana_text_at_ = 0;
+  std::size_t variant_count_ = 0, first_count_ = 0, key_count_ = 0, reading_count_ = 0;
+  std::size_t variants_at_ = 0, firsts_at_ = 0, keys_at_ = 0, readings_at_ = 0, key_text_at_ = 0,
+              kana_text_at_ = 0;
 };
 
 }  // namespace sorane

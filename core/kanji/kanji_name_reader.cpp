@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 #include <utility>
 
 #include "app/utf8_text.h"
@@ -19,9 +18,38 @@ bool IsAllKana(std::u32string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), kanji::IsKana);
 }
 
-// A decoded lexicon reading (one part's) without its piece marks.
-KanaReading Unmark(std::u32string_view marked) {
+// A name without its spaces, as written and folded into lexicon keys once:
+// every part tried is a stretch of it.
+class NameText {
+ public:
+  NameText(const KanjiLexicon& lexicon, std::u32string written)
+      : lexicon_(lexicon), written_(std::move(written)), key_(kanji::FoldKey(written_, lexicon)) {}
+
+  std::size_t size() const { return written_.size(); }
+  std::u32string_view Written(std::size_t begin, std::size_t end) const {
+    return std::u32string_view(written_).substr(begin, end - begin);
+  }
+  // The key of the stretch: the fold of the whole name, except that a 々
+  // the fold wrote for a kanji repeating the one before the stretch is that
+  // kanji again.
+  std::u32string Key(std::size_t begin, std::size_t end) const {
+    std::u32string key = key_.substr(begin, end - begin);
+    if (!key.empty() && key[0] == U'々' && written_[begin] != U'々')
+      key[0] = lexicon_.StandardForm(written_[begin]);
+    return key;
+  }
+
+ private:
+  const KanjiLexicon& lexicon_;
+  std::u32string written_, key_;
+};
+
+// One part's reading from the lexicon's encoding: kana, and the piece
+// marks as the places where pieces start.
+KanaReading Decode(const KanjiLexicon& lexicon, std::string_view encoded) {
+  const std::u32string marked = lexicon.DecodeKana(encoded);
   KanaReading reading;
+  reading.kana.reserve(marked.size());
   for (const char32_t c : marked) {
     if (c == KanjiLexicon::kPieceMark) {
       reading.piece_starts.push_back(reading.kana.size());
@@ -32,47 +60,63 @@ KanaReading Unmark(std::u32string_view marked) {
   return reading;
 }
 
-std::vector<KanaReading> ReadingsOf(const KanjiLexicon& lexicon, std::u32string_view key,
-                                    Kind kind) {
-  std::vector<KanaReading> out;
-  const auto found = lexicon.Find(key);
+// The readings of `kind` among `found`, the first `limit` decoded into
+// `out`; returns how many there are.
+std::size_t ReadingsOf(const KanjiLexicon& lexicon, const KanjiLexicon::Readings& found, Kind kind,
+                       std::size_t limit, std::vector<KanaReading>& out) {
+  std::size_t count = 0;
   for (std::size_t i = 0; i < found.size(); ++i) {
     const auto reading = found[i];
-    if (reading.kind == kind) out.push_back(Unmark(lexicon.DecodeKana(reading.kana)));
+    if (reading.kind != kind) continue;
+    if (count++ < limit) out.push_back(Decode(lexicon, reading.kana));
   }
-  return out;
+  return count;
+}
+
+// Whether `found` holds `kana` as a reading of `kind`, compared undecoded.
+bool Holds(const KanjiLexicon& lexicon, const KanjiLexicon::Readings& found, Kind kind,
+           std::u32string_view kana) {
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const auto reading = found[i];
+    if (reading.kind == kind && Decode(lexicon, reading.kana).kana == kana) return true;
+  }
+  return false;
 }
 
 // The part as the lexicon reads it in the place `kind`; a part known only
 // in the other place (a family name used as a given name) is read so too,
 // as ambiguous.
-KanjiNamePart ReadPart(const KanjiLexicon& lexicon, std::u32string written, Kind kind) {
+KanjiNamePart ReadPart(const KanjiLexicon& lexicon, const NameText& text, std::size_t begin,
+                       std::size_t end, Kind kind, std::size_t limit) {
   KanjiNamePart part;
-  part.written = std::move(written);
+  part.written = text.Written(begin, end);
   if (IsAllKana(part.written)) {
     part.is_kana = true;
     part.certainty = PartCertainty::kCertain;
     part.readings.push_back({kanji::ToHiragana(part.written), {}});
+    part.reading_count = 1;
     return part;
   }
-  const std::u32string key = kanji::FoldKey(part.written, lexicon);
-  part.readings = ReadingsOf(lexicon, key, kind);
+  const auto found = lexicon.Find(text.Key(begin, end));
+  part.reading_count = ReadingsOf(lexicon, found, kind, limit, part.readings);
   bool other_place = false;
-  if (part.readings.empty()) {
-    part.readings = ReadingsOf(lexicon, key, kind == Kind::kFamily ? Kind::kGiven : Kind::kFamily);
-    other_place = !part.readings.empty();
+  if (part.reading_count == 0) {
+    const Kind other = kind == Kind::kFamily ? Kind::kGiven : Kind::kFamily;
+    part.reading_count = ReadingsOf(lexicon, found, other, limit, part.readings);
+    other_place = part.reading_count != 0;
   }
-  part.certainty = part.readings.empty()                       ? PartCertainty::kUnknown
-                   : part.readings.size() == 1 && !other_place ? PartCertainty::kCertain
-                                                               : PartCertainty::kAmbiguous;
+  part.certainty = part.reading_count == 0                   ? PartCertainty::kUnknown
+                   : part.reading_count == 1 && !other_place ? PartCertainty::kCertain
+                                                             : PartCertainty::kAmbiguous;
   return part;
 }
 
 // How strongly the lexicon knows `text` in the place `kind`: the score of
 // its best reading there, 1 for kana, nothing when unknown.
-std::optional<int> Strength(const KanjiLexicon& lexicon, std::u32string_view text, Kind kind) {
-  if (IsAllKana(text)) return 1;
-  const auto found = lexicon.Find(kanji::FoldKey(text, lexicon));
+std::optional<int> Strength(const KanjiLexicon& lexicon, const NameText& text, std::size_t begin,
+                            std::size_t end, Kind kind) {
+  if (IsAllKana(text.Written(begin, end))) return 1;
+  const auto found = lexicon.Find(text.Key(begin, end));
   for (std::size_t i = 0; i < found.size(); ++i) {
     if (found[i].kind == kind) return static_cast<int>(found[i].strength);
   }
@@ -85,15 +129,16 @@ struct WholeName {
 
 // The well-known people's readings of `whole` (folded), split at the name
 // boundary.
-std::vector<WholeName> WholeNames(const KanjiLexicon& lexicon, std::u32string_view whole) {
+std::vector<WholeName> WholeNames(const KanjiLexicon& lexicon, const NameText& text) {
   std::vector<WholeName> out;
-  const auto found = lexicon.Find(kanji::FoldKey(whole, lexicon));
+  const auto found = lexicon.Find(text.Key(0, text.size()));
   for (std::size_t i = 0; i < found.size(); ++i) {
     if (found[i].kind != Kind::kFullName) continue;
-    const std::u32string marked = lexicon.DecodeKana(found[i].kana);
-    const std::size_t boundary = marked.find(KanjiLexicon::kNameMark);
-    if (boundary == std::u32string::npos) continue;
-    out.push_back({Unmark(marked.substr(0, boundary)), Unmark(marked.substr(boundary + 1))});
+    const std::string_view encoded = found[i].kana;
+    const std::size_t boundary = encoded.find(KanjiLexicon::kEncodedNameMark);
+    if (boundary == std::string_view::npos) continue;
+    out.push_back({Decode(lexicon, encoded.substr(0, boundary)),
+                   Decode(lexicon, encoded.substr(boundary + 1))});
   }
   return out;
 }
@@ -103,15 +148,22 @@ bool Reads(const KanjiNamePart& part, const KanaReading& reading) {
                      [&](const KanaReading& r) { return r.kana == reading.kana; });
 }
 
+// Whether `text` can be read `kana` in the place `kind`.
+bool CanRead(const KanjiLexicon& lexicon, const NameText& text, std::size_t begin, std::size_t end,
+             Kind kind, std::u32string_view kana) {
+  const std::u32string_view written = text.Written(begin, end);
+  if (IsAllKana(written)) return kanji::ToHiragana(written) == kana;
+  return Holds(lexicon, lexicon.Find(text.Key(begin, end)), kind, kana);
+}
+
 // Where `whole` (no spaces) divides into family and given name for the
 // well-known person's reading `name`, if one place fits.
-std::optional<std::size_t> WholeNameSplit(const KanjiLexicon& lexicon, std::u32string_view whole,
+std::optional<std::size_t> WholeNameSplit(const KanjiLexicon& lexicon, const NameText& text,
                                           const WholeName& name) {
   std::optional<std::size_t> at;
-  for (std::size_t i = 1; i < whole.size(); ++i) {
-    const bool fits =
-        Reads(ReadPart(lexicon, std::u32string(whole.substr(0, i)), Kind::kFamily), name.family) ||
-        Reads(ReadPart(lexicon, std::u32string(whole.substr(i)), Kind::kGiven), name.given);
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const bool fits = CanRead(lexicon, text, 0, i, Kind::kFamily, name.family.kana) ||
+                      CanRead(lexicon, text, i, text.size(), Kind::kGiven, name.given.kana);
     if (!fits) continue;
     if (at) return std::nullopt;
     at = i;
@@ -123,22 +175,25 @@ std::optional<std::size_t> WholeNameSplit(const KanjiLexicon& lexicon, std::u32s
 void PutFirst(KanjiNamePart& part, const KanaReading& reading) {
   const auto same = std::find_if(part.readings.begin(), part.readings.end(),
                                  [&](const KanaReading& r) { return r.kana == reading.kana; });
-  if (same != part.readings.end()) part.readings.erase(same);
+  if (same != part.readings.end()) {
+    part.readings.erase(same);
+  } else if (!part.is_kana) {
+    ++part.reading_count;  // known from the person only, or beyond the readings asked for
+  }
   part.readings.insert(part.readings.begin(), reading);
 }
 
 // The split of a name written without a space: both parts known (the
 // strongest such pair), else the longest known family name.
-std::pair<NameSplit, std::size_t> SplitUnspaced(const KanjiLexicon& lexicon,
-                                                std::u32string_view whole) {
+std::pair<NameSplit, std::size_t> SplitUnspaced(const KanjiLexicon& lexicon, const NameText& text) {
   std::optional<std::size_t> best_at;
   long best_strength = -1;
   std::optional<std::size_t> longest_family;
-  for (std::size_t i = 1; i < whole.size(); ++i) {
-    const auto family = Strength(lexicon, whole.substr(0, i), Kind::kFamily);
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const auto family = Strength(lexicon, text, 0, i, Kind::kFamily);
     if (!family) continue;
     longest_family = i;
-    const auto given = Strength(lexicon, whole.substr(i), Kind::kGiven);
+    const auto given = Strength(lexicon, text, i, text.size(), Kind::kGiven);
     if (given && long{*family} + *given > best_strength) {
       best_strength = long{*family} + *given;
       best_at = i;
@@ -174,10 +229,14 @@ bool KanjiNameReading::Uncertain() const {
 
 std::vector<KanjiNameCandidate> KanjiNameReading::Candidates(std::size_t limit) const {
   std::vector<KanjiNameCandidate> out;
-  std::set<std::pair<std::u32string, std::u32string>> seen;
-  const auto add = [&](KanjiNameCandidate candidate) {
-    if (out.size() < limit && seen.emplace(candidate.family.kana, candidate.given.kana).second)
-      out.push_back(std::move(candidate));
+  const auto add = [&](const KanjiNameCandidate& candidate) {
+    if (out.size() >= limit) return;
+    for (const KanjiNameCandidate& earlier : out) {
+      if (earlier.family.kana == candidate.family.kana &&
+          earlier.given.kana == candidate.given.kana)
+        return;
+    }
+    out.push_back(candidate);
   };
   for (const KanjiNameCandidate& whole : whole_names) add(whole);
   if (HasUnknownPart() || parts.empty()) return out;
@@ -196,63 +255,76 @@ std::vector<KanjiNameCandidate> KanjiNameReading::Candidates(std::size_t limit) 
   return out;
 }
 
-KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view name) {
+KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view name,
+                               std::size_t readings_per_part) {
   KanjiNameReading result;
-  const std::u32string text = utf8::Decode(name);
+  const std::u32string input = utf8::Decode(name);
   std::vector<std::u32string> words;
-  for (std::size_t i = 0; i < text.size();) {
-    if (IsSpace(text[i])) {
+  for (std::size_t i = 0; i < input.size();) {
+    if (IsSpace(input[i])) {
       ++i;
       continue;
     }
     std::size_t end = i;
-    while (end < text.size() && !IsSpace(text[end])) ++end;
-    words.push_back(text.substr(i, end - i));
+    while (end < input.size() && !IsSpace(input[end])) ++end;
+    words.push_back(input.substr(i, end - i));
     i = end;
   }
   if (words.empty()) return result;
   std::u32string whole;
   for (const auto& word : words) whole += word;
+  const NameText text(lexicon, std::move(whole));
 
-  std::vector<WholeName> known = WholeNames(lexicon, whole);
+  // Well-known people of this spelling, and where each divides the name.
+  const std::vector<WholeName> known = WholeNames(lexicon, text);
+  std::vector<std::optional<std::size_t>> known_splits;
+  for (const WholeName& name : known) known_splits.push_back(WholeNameSplit(lexicon, text, name));
   std::optional<std::size_t> split_at;
   if (words.size() >= 2) {
     result.split = NameSplit::kSpace;
     split_at = words[0].size();
-  } else if (!known.empty()) {
-    for (const WholeName& name : known) {
-      split_at = WholeNameSplit(lexicon, whole, name);
-      if (split_at) break;
+  } else {
+    for (const auto& at : known_splits) {
+      if (!at) continue;
+      split_at = at;
+      result.split = NameSplit::kFullName;
+      break;
     }
-    if (split_at) result.split = NameSplit::kFullName;
   }
   if (!split_at) {
-    const auto [how, at] = SplitUnspaced(lexicon, whole);
+    const auto [how, at] = SplitUnspaced(lexicon, text);
     result.split = how;
     if (how != NameSplit::kNone) split_at = at;
   }
 
   if (!split_at) {
     // One part: known as either part of a name, or not at all.
-    KanjiNamePart part = ReadPart(lexicon, whole, Kind::kFamily);
+    KanjiNamePart part = ReadPart(lexicon, text, 0, text.size(), Kind::kFamily, readings_per_part);
     if (!part.is_kana && part.certainty == PartCertainty::kCertain) {
-      // Known as a family name; a given name of the same spelling makes it ambiguous.
-      const auto given = ReadingsOf(lexicon, kanji::FoldKey(whole, lexicon), Kind::kGiven);
+      // Known as a family name; a given name of the same spelling makes it
+      // ambiguous.
+      std::vector<KanaReading> given;
+      ReadingsOf(lexicon, lexicon.Find(text.Key(0, text.size())), Kind::kGiven, kAllReadings,
+                 given);
       for (const KanaReading& reading : given) {
-        if (!Reads(part, reading)) part.readings.push_back(reading);
+        if (Reads(part, reading)) continue;
+        ++part.reading_count;
+        if (part.readings.size() < readings_per_part) part.readings.push_back(reading);
       }
-      if (part.readings.size() > 1) part.certainty = PartCertainty::kAmbiguous;
+      if (part.reading_count > 1) part.certainty = PartCertainty::kAmbiguous;
     }
     result.parts.push_back(std::move(part));
     return result;
   }
 
-  result.parts.push_back(ReadPart(lexicon, whole.substr(0, *split_at), Kind::kFamily));
-  result.parts.push_back(ReadPart(lexicon, whole.substr(*split_at), Kind::kGiven));
+  result.parts.push_back(ReadPart(lexicon, text, 0, *split_at, Kind::kFamily, readings_per_part));
+  result.parts.push_back(
+      ReadPart(lexicon, text, *split_at, text.size(), Kind::kGiven, readings_per_part));
   // Well-known people whose reading fits the parts as split (and the kana
   // of a part written in kana, which is its reading as written).
-  for (const WholeName& name : known) {
-    if (WholeNameSplit(lexicon, whole, name) != split_at) continue;
+  for (std::size_t k = 0; k < known.size(); ++k) {
+    const WholeName& name = known[k];
+    if (known_splits[k] != split_at) continue;
     if ((result.parts[0].is_kana && result.parts[0].readings[0].kana != name.family.kana) ||
         (result.parts[1].is_kana && result.parts[1].readings[0].kana != name.given.kana))
       continue;
@@ -261,6 +333,9 @@ KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view nam
   for (auto person = result.whole_names.rbegin(); person != result.whole_names.rend(); ++person) {
     PutFirst(result.parts[0], person->family);
     PutFirst(result.parts[1], person->given);
+  }
+  for (KanjiNamePart& part : result.parts) {
+    if (part.readings.size() > readings_per_part) part.readings.resize(readings_per_part);
   }
   if (result.whole_names.size() == 1) {
     for (KanjiNamePart& part : result.parts) part.certainty = PartCertainty::kCertain;

@@ -38,7 +38,10 @@ struct KanjiNamePart {
   std::u32string written;  // as written, without spaces
   bool is_kana = false;    // written in kana, which is its reading as it is
   PartCertainty certainty = PartCertainty::kUnknown;
-  std::vector<KanaReading> readings;  // best first; empty when unknown
+  // Best first, at most the number asked for; empty when unknown.
+  std::vector<KanaReading> readings;
+  // How many readings the part has in all, those not asked for included.
+  std::size_t reading_count = 0;
 };
 
 enum class NameSplit {
@@ -75,8 +78,14 @@ struct KanjiNameReading {
   bool Uncertain() const;
 };
 
+constexpr std::size_t kAllReadings = static_cast<std::size_t>(-1);
+
 // Reads `name` (UTF-8; parts separated by a half- or full-width space, or
-// written without one) with `lexicon`.
-KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view name);
+// written without one) with `lexicon`. Each part keeps at most
+// `readings_per_part` readings (a conversion needs the best one only, a
+// list to choose from all); its certainty and reading_count count them all.
+// Raises Error naming the lexicon's file when a record it reads is damaged.
+KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view name,
+                               std::size_t readings_per_part = kAllReadings);
 
 }  // namespace sorane

@@ -78,7 +78,7 @@ struct Layout {
 Layout LayoutOf(const std::string& bytes) {
   const auto u32 = [&](std::size_t at) { return sorane::le::U32(sorane::le::Bytes(bytes), at); };
   Layout layout{};
-  layout.keys = 28 + std::size_t{u32(8)} * 8;
+  layout.keys = 32 + (std::size_t{u32(8)} + u32(28)) * 8;
   layout.readings = layout.keys + (std::size_t{u32(12)} + 1) * 8;
   layout.key_text = layout.readings + std::size_t{u32(16)} * 4;
   layout.kana_text = layout.key_text + u32(20);
