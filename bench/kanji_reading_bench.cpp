@@ -4,7 +4,7 @@
 // Also loading the lexicon kanji_names.dat.
 #include <benchmark/benchmark.h>
 
-#include <iterator>
+#include <span>
 
 #include "app/name_conversion.h"
 #include "bench/shipped_dictionary.h"
@@ -14,17 +14,29 @@
 
 namespace {
 
-// Typical names, with and without a space, and their readings.
-const char* const kKanji[] = {
-    "山田 太郎", "神田 裕子", "佐藤 花子", "鈴木 一郎", "高橋 健",  "伊藤 翔太",
-    "中村美幸",  "小林 亮",   "渡辺 純",   "松本 綾",   "清浦奎吾", "長澤まさみ",
+// Typical names written with a space, and without one (one of them a
+// well-known person's, one half in kana), each with its reading.
+struct Name {
+  const char* kanji;
+  const char* kana;
 };
-const char* const kKana[] = {
-    "やまだ たろう",   "かんだ ゆうこ",   "さとう はなこ",   "すずき いちろう",
-    "たかはし けん",   "いとう しょうた", "なかむら みゆき", "こばやし りょう",
-    "わたなべ じゅん", "まつもと あや",   "きようら けいご", "ながさわ まさみ",
+const Name kSpaced[] = {
+    {"山田 太郎", "やまだ たろう"}, {"神田 裕子", "かんだ ゆうこ"},
+    {"佐藤 花子", "さとう はなこ"}, {"鈴木 一郎", "すずき いちろう"},
+    {"高橋 健", "たかはし けん"},   {"伊藤 翔太", "いとう しょうた"},
+    {"小林 亮", "こばやし りょう"}, {"渡辺 純", "わたなべ じゅん"},
+    {"松本 綾", "まつもと あや"},
 };
-static_assert(std::size(kKanji) == std::size(kKana));
+const Name kUnspaced[] = {
+    {"中村美幸", "なかむら みゆき"},
+    {"清浦奎吾", "きようら けいご"},
+    {"長澤まさみ", "ながさわ まさみ"},
+};
+// Arg 1 of the benchmarks: which set.
+std::span<const Name> Names(const benchmark::State& state) {
+  if (state.range(1) == 0) return kSpaced;
+  return kUnspaced;
+}
 
 const sorane::KanjiLexicon& Lexicon() {
   static const auto lexicon = sorane::KanjiLexicon::LoadFile(
@@ -34,32 +46,35 @@ const sorane::KanjiLexicon& Lexicon() {
 
 void BM_KanaName(benchmark::State& state) {
   const auto& dictionary = ShippedDictionary();
+  const auto names = Names(state);
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(sorane::ConvertName(sorane::cp932::FromUtf8(kKana[i]), dictionary));
-    i = (i + 1) % std::size(kKana);
+    benchmark::DoNotOptimize(
+        sorane::ConvertName(sorane::cp932::FromUtf8(names[i].kana), dictionary));
+    i = (i + 1) % names.size();
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_KanaName);
+BENCHMARK(BM_KanaName)->Args({0, 0})->Args({0, 1});
 
-// Arg: the readings kept per part; 1 is what a conversion needs, 0 all of
-// them (the list the window offers).
+// Arg 0: the readings kept per part; 1 is what a conversion needs, 0 all
+// of them (the list the window offers).
 void BM_KanjiName(benchmark::State& state) {
   const auto& dictionary = ShippedDictionary();
   const auto& lexicon = Lexicon();
   const auto per_part =
       state.range(0) == 0 ? sorane::kAllReadings : static_cast<std::size_t>(state.range(0));
+  const auto names = Names(state);
   std::size_t i = 0;
   for (auto _ : state) {
-    const auto best = sorane::ReadKanjiName(lexicon, kKanji[i], per_part).Candidates(1);
+    const auto best = sorane::ReadKanjiName(lexicon, names[i].kanji, per_part).Candidates(1);
     benchmark::DoNotOptimize(
         sorane::ConvertName(sorane::cp932::FromUtf8(best.at(0).Utf8()), dictionary));
-    i = (i + 1) % std::size(kKanji);
+    i = (i + 1) % names.size();
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_KanjiName)->Arg(1)->Arg(0);
+BENCHMARK(BM_KanjiName)->Args({1, 0})->Args({0, 0})->Args({1, 1})->Args({0, 1});
 
 void BM_KanjiLexiconLoad(benchmark::State& state) {
   const std::string path = SORANE_APP_DIR "/" + std::string(sorane::KanjiLexicon::kFileName);

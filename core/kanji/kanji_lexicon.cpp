@@ -19,7 +19,7 @@ constexpr std::size_t kKeySize = 8;
 constexpr std::size_t kReadingSize = 4;
 constexpr std::uint8_t kLastKana = 0x56;  // ゖ, U+3096
 constexpr auto kNameByte = static_cast<std::uint8_t>(KanjiLexicon::kEncodedNameMark);
-constexpr std::uint8_t kPieceByte = 0x7F;
+constexpr auto kPieceByte = static_cast<std::uint8_t>(KanjiLexicon::kEncodedPieceMark);
 constexpr char32_t kKanaBase = 0x3040;
 constexpr std::uint32_t kOffsetBits = 21, kLengthBits = 5, kKindBits = 2;
 constexpr std::size_t kMaxKanaText = std::size_t{1} << kOffsetBits;
@@ -182,6 +182,21 @@ std::u32string KanjiLexicon::DecodeKana(std::string_view encoded) const {
     }
   }
   return kana;
+}
+
+void KanjiLexicon::DecodeKana(std::string_view encoded, std::u32string& kana,
+                              std::vector<std::size_t>& piece_starts) const {
+  kana.reserve(kana.size() + encoded.size());
+  for (const char byte : encoded) {
+    const auto b = static_cast<std::uint8_t>(byte);
+    if (b == kPieceByte) {
+      piece_starts.push_back(kana.size());
+    } else if (b >= 1 && b <= kLastKana) {
+      kana += kKanaBase + b;
+    } else {
+      Damaged("読みにかなでない文字があります");
+    }
+  }
 }
 
 std::string KanjiLexicon::Encode(const std::vector<Entry>& entries,

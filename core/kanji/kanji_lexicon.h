@@ -65,7 +65,9 @@ class KanjiLexicon : public kanji::VariantMap {
   // In a decoded reading: where a piece begins, and the name boundary.
   static constexpr char32_t kPieceMark = U'|';
   static constexpr char32_t kNameMark = U' ';
-  static constexpr char kEncodedNameMark = '\x7E';  // kNameMark in the kana text
+  // The marks as the kana text writes them.
+  static constexpr char kEncodedNameMark = '\x7E';
+  static constexpr char kEncodedPieceMark = '\x7F';
 
   enum class Kind : std::uint8_t { kFamily = 1, kGiven = 2, kFullName = 3 };
 
@@ -118,6 +120,10 @@ class KanjiLexicon : public kanji::VariantMap {
   // Encoded kana as hiragana with kPieceMark and kNameMark. Raises Error
   // naming the file on a byte that is none of them.
   std::u32string DecodeKana(std::string_view encoded) const;
+  // The same without the piece marks: the kana appended to `kana`, where
+  // each piece starts (an index into `kana`) to `piece_starts`.
+  void DecodeKana(std::string_view encoded, std::u32string& kana,
+                  std::vector<std::size_t>& piece_starts) const;
 
   // The file bytes for `entries` (any order; a key's readings of one kind
   // keep the order they come in) and `variants`. Raises Error on an entry

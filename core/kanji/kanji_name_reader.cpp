@@ -47,38 +47,41 @@ class NameText {
 // One part's reading from the lexicon's encoding: kana, and the piece
 // marks as the places where pieces start.
 KanaReading Decode(const KanjiLexicon& lexicon, std::string_view encoded) {
-  const std::u32string marked = lexicon.DecodeKana(encoded);
   KanaReading reading;
-  reading.kana.reserve(marked.size());
-  for (const char32_t c : marked) {
-    if (c == KanjiLexicon::kPieceMark) {
-      reading.piece_starts.push_back(reading.kana.size());
-    } else {
-      reading.kana += c;
-    }
-  }
+  lexicon.DecodeKana(encoded, reading.kana, reading.piece_starts);
   return reading;
 }
 
-// The readings of `kind` among `found`, the first `limit` decoded into
-// `out`; returns how many there are.
+// The readings of `kind` among `found` (grouped by kind), the first `limit`
+// decoded into `out`; returns how many there are.
 std::size_t ReadingsOf(const KanjiLexicon& lexicon, const KanjiLexicon::Readings& found, Kind kind,
                        std::size_t limit, std::vector<KanaReading>& out) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < found.size(); ++i) {
     const auto reading = found[i];
+    if (reading.kind > kind) break;
     if (reading.kind != kind) continue;
     if (count++ < limit) out.push_back(Decode(lexicon, reading.kana));
   }
   return count;
 }
 
-// Whether `found` holds `kana` as a reading of `kind`, compared undecoded.
-bool Holds(const KanjiLexicon& lexicon, const KanjiLexicon::Readings& found, Kind kind,
-           std::u32string_view kana) {
+// Whether the encoded reading spells `kana`, its piece marks aside.
+bool Spells(std::string_view encoded, std::u32string_view kana) {
+  std::size_t at = 0;
+  for (const char byte : encoded) {
+    if (byte == KanjiLexicon::kEncodedPieceMark) continue;
+    if (at == kana.size() || kana[at++] != U'\u3040' + static_cast<std::uint8_t>(byte))
+      return false;
+  }
+  return at == kana.size();
+}
+
+// Whether `found` holds `kana` as a reading of `kind`.
+bool Holds(const KanjiLexicon::Readings& found, Kind kind, std::u32string_view kana) {
   for (std::size_t i = 0; i < found.size(); ++i) {
     const auto reading = found[i];
-    if (reading.kind == kind && Decode(lexicon, reading.kana).kana == kana) return true;
+    if (reading.kind == kind && Spells(reading.kana, kana)) return true;
   }
   return false;
 }
@@ -153,7 +156,7 @@ bool CanRead(const KanjiLexicon& lexicon, const NameText& text, std::size_t begi
              Kind kind, std::u32string_view kana) {
   const std::u32string_view written = text.Written(begin, end);
   if (IsAllKana(written)) return kanji::ToHiragana(written) == kana;
-  return Holds(lexicon, lexicon.Find(text.Key(begin, end)), kind, kana);
+  return Holds(lexicon.Find(text.Key(begin, end)), kind, kana);
 }
 
 // Where `whole` (no spaces) divides into family and given name for the
@@ -258,21 +261,19 @@ std::vector<KanjiNameCandidate> KanjiNameReading::Candidates(std::size_t limit) 
 KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view name,
                                std::size_t readings_per_part) {
   KanjiNameReading result;
-  const std::u32string input = utf8::Decode(name);
-  std::vector<std::u32string> words;
-  for (std::size_t i = 0; i < input.size();) {
-    if (IsSpace(input[i])) {
-      ++i;
-      continue;
+  // The name without its spaces, and where the first space fell.
+  std::u32string whole = utf8::Decode(name);
+  std::size_t first_word_end = 0, kept = 0;
+  for (const char32_t c : whole) {
+    if (!IsSpace(c)) {
+      whole[kept++] = c;
+    } else if (first_word_end == 0) {
+      first_word_end = kept;  // 0 for spaces before the name
     }
-    std::size_t end = i;
-    while (end < input.size() && !IsSpace(input[end])) ++end;
-    words.push_back(input.substr(i, end - i));
-    i = end;
   }
-  if (words.empty()) return result;
-  std::u32string whole;
-  for (const auto& word : words) whole += word;
+  whole.resize(kept);
+  if (whole.empty()) return result;
+  const bool two_words = first_word_end > 0 && first_word_end < whole.size();
   const NameText text(lexicon, std::move(whole));
 
   // Well-known people of this spelling, and where each divides the name.
@@ -280,9 +281,9 @@ KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view nam
   std::vector<std::optional<std::size_t>> known_splits;
   for (const WholeName& name : known) known_splits.push_back(WholeNameSplit(lexicon, text, name));
   std::optional<std::size_t> split_at;
-  if (words.size() >= 2) {
+  if (two_words) {
     result.split = NameSplit::kSpace;
-    split_at = words[0].size();
+    split_at = first_word_end;
   } else {
     for (const auto& at : known_splits) {
       if (!at) continue;
@@ -317,6 +318,7 @@ KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view nam
     return result;
   }
 
+  result.parts.reserve(2);
   result.parts.push_back(ReadPart(lexicon, text, 0, *split_at, Kind::kFamily, readings_per_part));
   result.parts.push_back(
       ReadPart(lexicon, text, *split_at, text.size(), Kind::kGiven, readings_per_part));
