@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <string>
 
-#include "app/kana_dictionary.h"
-#include "app/name_conversion.h"
+#include "core/io/error.h"
+#include "core/io/files.h"
+#include "core/kana/kana_dictionary.h"
+#include "core/kana/name_conversion.h"
 #include "core/kanji/kanji_lexicon.h"
 #include "core/kanji/kanji_name_reader.h"
-#include "framework/cp932_text.h"
-#include "framework/error.h"
-#include "framework/files.h"
+#include "core/text/cp932_text.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -6,11 +6,11 @@
 
 #include <span>
 
-#include "app/name_conversion.h"
 #include "bench/shipped_dictionary.h"
+#include "core/kana/name_conversion.h"
 #include "core/kanji/kanji_lexicon.h"
 #include "core/kanji/kanji_name_reader.h"
-#include "framework/cp932_text.h"
+#include "core/text/cp932_text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/error.h"
+#include "core/io/error.h"
 
 namespace sorane::tools {
 

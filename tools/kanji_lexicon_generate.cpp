@@ -62,13 +62,13 @@
 #include <string>
 #include <vector>
 
-#include "app/kana_vowels.h"
-#include "app/kana_word.h"
-#include "app/romaji_reading.h"
-#include "app/utf8_text.h"
+#include "core/io/error.h"
+#include "core/kana/kana_vowels.h"
+#include "core/kana/kana_word.h"
+#include "core/kana/romaji_reading.h"
 #include "core/kanji/kanji_lexicon.h"
 #include "core/kanji/kanji_text.h"
-#include "framework/error.h"
+#include "core/text/utf8_text.h"
 #include "tools/euc_jp_text.h"
 
 using namespace std::literals;

@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "app/utf8_text.h"
+#include "core/io/error.h"
 #include "core/kanji/kanji_lexicon.h"
 #include "core/kanji/kanji_name_reader.h"
-#include "framework/error.h"
+#include "core/text/utf8_text.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <map>
 #include <unordered_map>
 
-#include "app/utf8_text.h"
+#include "core/io/error.h"
+#include "core/io/little_endian.h"
 #include "core/kanji/mapped_file.h"
-#include "framework/error.h"
-#include "framework/little_endian.h"
+#include "core/text/utf8_text.h"
 
 namespace sorane {
 namespace {

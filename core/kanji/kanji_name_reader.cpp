@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "app/utf8_text.h"
 #include "core/kanji/kanji_text.h"
+#include "core/text/utf8_text.h"
 
 namespace sorane {
 namespace {

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "framework/error.h"
+#include "core/io/error.h"
 
 namespace sorane {
 

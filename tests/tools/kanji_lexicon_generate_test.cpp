@@ -3,8 +3,8 @@
 // ranked, where full names split, variant forms and piece boundaries.
 #include <gtest/gtest.h>
 
-#include "app/utf8_text.h"
 #include "core/kanji/kanji_lexicon.h"
+#include "core/text/utf8_text.h"
 #include "run_process.h"
 #include "scratch_dir.h"
 

@@ -9,10 +9,10 @@
 
 #include <functional>
 
+#include "core/io/error.h"
+#include "core/io/little_endian.h"
 #include "core/kanji/kanji_name_reader.h"
 #include "fixture_lexicon.h"
-#include "framework/error.h"
-#include "framework/little_endian.h"
 #include "scratch_dir.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/utf8_text.h"
+#include "core/text/utf8_text.h"
 #include "fixture_lexicon.h"
 
 namespace {
