@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "core/io/error.h"
@@ -15,8 +16,11 @@ namespace {
 constexpr std::string_view kMagic = "SORKANJ1";
 constexpr std::size_t kHeaderSize = 32;
 constexpr std::size_t kPairSize = 8;
-constexpr std::size_t kKeySize = 8;
+constexpr std::size_t kKeySize = 6;
 constexpr std::size_t kReadingSize = 4;
+constexpr std::size_t kCodeSize = 2;
+constexpr std::uint64_t kMaxCharacters = 65536;
+constexpr std::uint64_t kMax24 = std::uint64_t{1} << 24;
 constexpr std::uint8_t kLastKana = 0x56;  // ゖ, U+3096
 constexpr auto kNameByte = static_cast<std::uint8_t>(KanjiLexicon::kEncodedNameMark);
 constexpr auto kPieceByte = static_cast<std::uint8_t>(KanjiLexicon::kEncodedPieceMark);
@@ -28,6 +32,11 @@ void AppendU32(std::uint32_t value, std::string& out) {
   std::uint8_t bytes[4];
   le::PutU32(bytes, 0, value);
   out.append(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+void AppendU24(std::size_t value, std::string& out) {
+  if (value >= kMax24) throw Error("名前の読みの辞書が大きすぎます");
+  for (int i = 0; i < 3; ++i) out += static_cast<char>(value >> (8 * i) & 0xFF);
 }
 
 char EncodeKana(char32_t c) {
@@ -44,6 +53,11 @@ void KanjiLexicon::Damaged(const std::string& why) const {
 }
 
 std::uint32_t KanjiLexicon::U32(std::size_t at) const { return le::U32(le::Bytes(bytes_), at); }
+
+std::uint32_t KanjiLexicon::U24(std::size_t at) const {
+  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes_[at + i]); };
+  return static_cast<std::uint32_t>(byte(0) | byte(1) << 8 | byte(2) << 16);
+}
 
 KanjiLexicon::Reading KanjiLexicon::Readings::operator[](std::size_t i) const {
   const KanjiLexicon& lexicon = *lexicon_;
@@ -77,75 +91,95 @@ KanjiLexicon KanjiLexicon::Open(std::shared_ptr<const void> owner, std::string_v
   lexicon.bytes_ = bytes;
   lexicon.name_ = name;
   if (bytes.size() < kHeaderSize || !bytes.starts_with(kMagic)) lexicon.Damaged("先頭が違います");
-  const std::uint64_t variants = lexicon.U32(8), keys = lexicon.U32(12), readings = lexicon.U32(16),
-                      key_text = lexicon.U32(20), kana_text = lexicon.U32(24),
-                      firsts = lexicon.U32(28);
+  const std::uint64_t variants = lexicon.U32(8), characters = lexicon.U32(12),
+                      keys = lexicon.U32(16), readings = lexicon.U32(20),
+                      key_text = lexicon.U32(24), kana_text = lexicon.U32(28);
   // Sizes in 64 bits: a damaged count cannot wrap the sum into range.
-  const std::uint64_t expected = kHeaderSize + (variants + firsts) * kPairSize +
+  const std::uint64_t expected = kHeaderSize + (variants + characters) * kPairSize +
                                  (keys + 1) * kKeySize + readings * kReadingSize + key_text +
                                  kana_text;
-  if (expected != bytes.size() || kana_text > kMaxKanaText)
+  if (expected != bytes.size() || characters > kMaxCharacters || keys >= kMax24 ||
+      readings >= kMax24 || key_text >= kMax24 || kana_text > kMaxKanaText)
     lexicon.Damaged("大きさが見出しと合いません");
   lexicon.variant_count_ = variants;
-  lexicon.first_count_ = firsts;
+  lexicon.character_count_ = characters;
   lexicon.key_count_ = keys;
   lexicon.reading_count_ = readings;
   lexicon.variants_at_ = kHeaderSize;
-  lexicon.firsts_at_ = lexicon.variants_at_ + variants * kPairSize;
-  lexicon.keys_at_ = lexicon.firsts_at_ + firsts * kPairSize;
+  lexicon.characters_at_ = lexicon.variants_at_ + variants * kPairSize;
+  lexicon.keys_at_ = lexicon.characters_at_ + characters * kPairSize;
   lexicon.readings_at_ = lexicon.keys_at_ + (keys + 1) * kKeySize;
   lexicon.key_text_at_ = lexicon.readings_at_ + readings * kReadingSize;
   lexicon.kana_text_at_ = lexicon.key_text_at_ + key_text;
   const std::size_t last = lexicon.keys_at_ + keys * kKeySize;
-  if (lexicon.U32(lexicon.keys_at_) != 0 || lexicon.U32(lexicon.keys_at_ + 4) != 0 ||
-      lexicon.U32(last) != key_text || lexicon.U32(last + 4) != readings)
+  if (lexicon.U24(lexicon.keys_at_) != 0 || lexicon.U24(lexicon.keys_at_ + 3) != 0 ||
+      lexicon.U24(last) != key_text || lexicon.U24(last + 3) != readings)
     lexicon.Damaged("見出しの範囲が違います");
   return lexicon;
 }
 
+std::optional<std::size_t> KanjiLexicon::CharacterIndex(char32_t c) const {
+  std::size_t low = 0, high = character_count_;
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (U32(characters_at_ + middle * kPairSize) < c) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  if (low == character_count_ || U32(characters_at_ + low * kPairSize) != c) return std::nullopt;
+  return low;
+}
+
+std::size_t KanjiLexicon::FirstKeyOf(std::size_t character) const {
+  if (character == character_count_) return key_count_;
+  const std::size_t first = U32(characters_at_ + character * kPairSize + 4);
+  if (first > key_count_) Damaged("見出しの範囲が違います");
+  return first;
+}
+
 std::string_view KanjiLexicon::KeyAt(std::size_t i) const {
-  const std::size_t start = U32(keys_at_ + i * kKeySize);
-  const std::size_t end = U32(keys_at_ + (i + 1) * kKeySize);
-  if (start >= end || end > kana_text_at_ - key_text_at_) Damaged("見出しの範囲が違います");
+  const std::size_t start = U24(keys_at_ + i * kKeySize);
+  const std::size_t end = U24(keys_at_ + (i + 1) * kKeySize);
+  if (start > end || end > kana_text_at_ - key_text_at_) Damaged("見出しの範囲が違います");
   return bytes_.substr(key_text_at_ + start, end - start);
 }
 
 std::size_t KanjiLexicon::FirstReading(std::size_t key) const {
-  return U32(keys_at_ + key * kKeySize + 4);
+  return U24(keys_at_ + key * kKeySize + 3);
 }
 
 KanjiLexicon::Readings KanjiLexicon::Find(std::u32string_view key) const {
   Readings found;
   found.lexicon_ = this;
   if (key.empty()) return found;
-  // The run of keys that begin with the key's first character.
-  std::size_t low = 0, high = first_count_;
+  // The run of keys that begin with the key's first character, and the codes
+  // of the others as the key text writes them.
+  const auto first_character = CharacterIndex(key[0]);
+  if (!first_character) return found;
+  std::size_t low = FirstKeyOf(*first_character), high = FirstKeyOf(*first_character + 1);
+  if (low > high) Damaged("見出しの範囲が違います");
+  char wanted[64];
+  if ((key.size() - 1) * kCodeSize > sizeof wanted) return found;  // longer than any key
+  for (std::size_t i = 1; i < key.size(); ++i) {
+    const auto code = CharacterIndex(key[i]);
+    if (!code) return found;
+    wanted[(i - 1) * kCodeSize] = static_cast<char>(*code >> 8);
+    wanted[(i - 1) * kCodeSize + 1] = static_cast<char>(*code & 0xFF);
+  }
+  const std::string_view rest(wanted, (key.size() - 1) * kCodeSize);
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
-    if (U32(firsts_at_ + middle * kPairSize) < key[0]) {
+    if (KeyAt(middle) < rest) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
-  if (low == first_count_ || U32(firsts_at_ + low * kPairSize) != key[0]) return found;
-  std::size_t first = U32(firsts_at_ + low * kPairSize + 4);
-  std::size_t last =
-      low + 1 < first_count_ ? U32(firsts_at_ + (low + 1) * kPairSize + 4) : key_count_;
-  if (first >= last || last > key_count_) Damaged("見出しの範囲が違います");
-
-  const std::string wanted = utf8::Encode(key);
-  while (first < last) {
-    const std::size_t middle = first + (last - first) / 2;
-    if (KeyAt(middle) < wanted) {
-      first = middle + 1;
-    } else {
-      last = middle;
-    }
-  }
-  if (first == key_count_ || KeyAt(first) != wanted) return found;
-  found.first_ = FirstReading(first);
-  const std::size_t end = FirstReading(first + 1);
+  if (low == FirstKeyOf(*first_character + 1) || KeyAt(low) != rest) return found;
+  found.first_ = FirstReading(low);
+  const std::size_t end = FirstReading(low + 1);
   if (found.first_ >= end || end > reading_count_) Damaged("読みの範囲が違います");
   found.count_ = end - found.first_;
   return found;
@@ -201,36 +235,40 @@ void KanjiLexicon::DecodeKana(std::string_view encoded, std::u32string& kana,
 
 std::string KanjiLexicon::Encode(const std::vector<Entry>& entries,
                                  const std::vector<std::pair<char32_t, char32_t>>& variants) {
-  // key bytes → its entries, grouped by kind and best first (stable among
-  // equal scores).
-  std::map<std::string, std::vector<const Entry*>> by_key;
+  // key → its entries, grouped by kind (stable: best first as they came).
+  std::map<std::u32string, std::vector<const Entry*>> by_key;
+  std::map<char32_t, std::size_t> characters;  // → first key index, filled below
   for (const Entry& entry : entries) {
     if (entry.key.empty() || entry.kana.empty()) throw Error("空の見出しか読みがあります");
     if (entry.kind < Kind::kFamily || entry.kind > Kind::kFullName)
       throw Error("読みの種類が違います");
-    by_key[utf8::Encode(entry.key)].push_back(&entry);
+    by_key[entry.key].push_back(&entry);
+    for (const char32_t c : entry.key) characters.emplace(c, 0);
   }
+  if (characters.size() > kMaxCharacters) throw Error("見出しの字が多すぎます");
   std::vector<std::pair<char32_t, char32_t>> pairs = variants;
   std::sort(pairs.begin(), pairs.end());
   if (std::adjacent_find(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
         return a.first == b.first;
       }) != pairs.end())
     throw Error("異体字の表に同じ字が二度あります");
+  std::map<char32_t, std::size_t> code_of;
+  for (const auto& [c, unused] : characters) code_of.emplace(c, code_of.size());
 
-  std::string keys, readings, key_text, kana_text, firsts;
-  char32_t previous_first = 0;
+  // Keys in code point order are in code order too, run by run.
+  std::string keys, readings, key_text, kana_text;
   std::unordered_map<std::string, std::uint32_t> kana_at;  // shared kana
-  std::uint32_t reading_count = 0;
+  std::size_t key_index = 0, reading_count = 0;
+  std::set<char32_t> beginnings;
   for (auto& [key, group] : by_key) {
-    const char32_t first = utf8::Decode(key)[0];
-    if (firsts.empty() || first != previous_first) {
-      AppendU32(first, firsts);
-      AppendU32(static_cast<std::uint32_t>(keys.size() / kKeySize), firsts);
-      previous_first = first;
+    if (beginnings.insert(key[0]).second) characters[key[0]] = key_index;
+    AppendU24(key_text.size(), keys);
+    AppendU24(reading_count, keys);
+    for (std::size_t i = 1; i < key.size(); ++i) {
+      const std::size_t code = code_of[key[i]];
+      key_text += static_cast<char>(code >> 8);
+      key_text += static_cast<char>(code & 0xFF);
     }
-    AppendU32(static_cast<std::uint32_t>(key_text.size()), keys);
-    AppendU32(reading_count, keys);
-    key_text += key;
     std::stable_sort(group.begin(), group.end(),
                      [](const Entry* a, const Entry* b) { return a->kind < b->kind; });
     for (const Entry* entry : group) {
@@ -250,19 +288,33 @@ std::string KanjiLexicon::Encode(const std::vector<Entry>& entries,
                 readings);
       ++reading_count;
     }
+    ++key_index;
   }
-  AppendU32(static_cast<std::uint32_t>(key_text.size()), keys);
-  AppendU32(reading_count, keys);
+  AppendU24(key_text.size(), keys);
+  AppendU24(reading_count, keys);
+  // A character that begins no key gets the index of the next one that does.
+  std::size_t next = key_index;
+  for (auto it = characters.rbegin(); it != characters.rend(); ++it) {
+    if (beginnings.count(it->first) != 0) {
+      next = it->second;
+    } else {
+      it->second = next;
+    }
+  }
 
   std::string out(kMagic);
-  for (const std::size_t count : {pairs.size(), by_key.size(), std::size_t{reading_count},
-                                  key_text.size(), kana_text.size(), firsts.size() / kPairSize})
+  for (const std::size_t count : {pairs.size(), characters.size(), by_key.size(), reading_count,
+                                  key_text.size(), kana_text.size()})
     AppendU32(static_cast<std::uint32_t>(count), out);
   for (const auto& [variant, standard] : pairs) {
     AppendU32(variant, out);
     AppendU32(standard, out);
   }
-  return out + firsts + keys + readings + key_text + kana_text;
+  for (const auto& [c, first_key] : characters) {
+    AppendU32(c, out);
+    AppendU32(static_cast<std::uint32_t>(first_key), out);
+  }
+  return out + keys + readings + key_text + kana_text;
 }
 
 }  // namespace sorane

@@ -11,22 +11,23 @@
 // File layout (all integers little-endian):
 //   bytes 0-7    "SORKANJ1"
 //   bytes 8-11   V, number of variant pairs, uint32
-//   bytes 12-15  K, number of keys, uint32
-//   bytes 16-19  R, number of readings, uint32
-//   bytes 20-23  T, size of the key text in bytes, uint32
-//   bytes 24-27  A, size of the kana text in bytes, uint32, at most 2 MiB
-//   bytes 28-31  F, number of first characters, uint32
+//   bytes 12-15  C, number of characters, uint32, at most 65,536
+//   bytes 16-19  K, number of keys, uint32, below 2^24
+//   bytes 20-23  R, number of readings, uint32, below 2^24
+//   bytes 24-27  T, size of the key text in bytes, uint32, below 2^24
+//   bytes 28-31  A, size of the kana text in bytes, uint32, at most 2 MiB
 //   V variant pairs, 8 bytes each, in strictly ascending order of the first:
 //     uint32 code point of an old or variant form, uint32 its standard form
-//   F first characters, 8 bytes each, in strictly ascending order: uint32
-//     the first code point of some keys, uint32 the index of the first of
-//     them (the keys up to the next entry's, or to K, begin with it), so a
-//     look-up searches a short run of keys
-//   K + 1 key records, 8 bytes each:
-//     uint32 where the key starts in the key text, uint32 index of its first
-//     reading. Both strictly ascend (no key is empty or without a reading);
-//     record 0 holds 0 and 0, record K holds T and R, the ends of the last
-//     key.
+//   C characters, 8 bytes each: every character of the keys, in strictly
+//     ascending order of code point; a character's code is its index here.
+//     uint32 code point, uint32 index of the first key that begins with it
+//     (the keys up to the next character's index, or to K for the last,
+//     begin with it; the indices never descend)
+//   K + 1 key records, 6 bytes each:
+//     uint24 where the key's text starts in the key text, uint24 index of
+//     its first reading. Both never descend, the reading index strictly
+//     (every key has a reading); record K holds T and R, the ends of the
+//     last key.
 //   R reading records, uint32 each; a key's readings are grouped by kind
 //   (family, given, full name) and best first within a kind:
 //     bits 0-20   where the reading starts in the kana text
@@ -34,8 +35,10 @@
 //     bits 26-27  kind: 1 family name, 2 given name, 3 full name
 //     bits 28-31  strength, 0-15: how much evidence the best readings of
 //                 different keys have, to weigh the splits of a name
-//   key text: the keys, UTF-8, in strictly ascending byte order, each in
-//     the folded spelling of kanji::FoldKey (standard forms, 々)
+//   key text: for each key, the codes of its characters after the first
+//     (the first is given by the run it is in), 2 bytes each, big-endian, so
+//     that the keys of a run ascend strictly in byte order. Keys are spelt
+//     as kanji::FoldKey spells them (standard forms, 々).
 //   kana text: one byte a kana, its code point minus U+3040 (ぁ 0x01 to
 //     ゖ 0x56); 0x7F marks where a piece of the reading begins with a vowel
 //     (清浦: きよ|うら), 0x7E the boundary between family and given name in a
@@ -46,6 +49,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -136,15 +140,19 @@ class KanjiLexicon : public kanji::VariantMap {
                            const std::string& name);
   [[noreturn]] void Damaged(const std::string& why) const;
   std::uint32_t U32(std::size_t at) const;
+  std::uint32_t U24(std::size_t at) const;
+  // The index of `c` in the character table, or nothing.
+  std::optional<std::size_t> CharacterIndex(char32_t c) const;
+  std::size_t FirstKeyOf(std::size_t character) const;
   std::string_view KeyAt(std::size_t i) const;
   std::size_t FirstReading(std::size_t key) const;
 
   std::shared_ptr<const void> owner_;  // what holds the bytes: a mapping or a string
   std::string_view bytes_;
   std::string name_;
-  std::size_t variant_count_ = 0, first_count_ = 0, key_count_ = 0, reading_count_ = 0;
-  std::size_t variants_at_ = 0, firsts_at_ = 0, keys_at_ = 0, readings_at_ = 0, key_text_at_ = 0,
-              kana_text_at_ = 0;
+  std::size_t variant_count_ = 0, character_count_ = 0, key_count_ = 0, reading_count_ = 0;
+  std::size_t variants_at_ = 0, characters_at_ = 0, keys_at_ = 0, readings_at_ = 0,
+              key_text_at_ = 0, kana_text_at_ = 0;
 };
 
 }  // namespace sorane

@@ -72,16 +72,17 @@ TEST(KanjiLexicon, FilesThatCannotBeReadAreRefused) {
 
 // Where the parts of the fixture file start, from its header.
 struct Layout {
-  std::size_t keys, readings, key_text, kana_text;
+  std::size_t characters, keys, readings, key_text, kana_text;
 };
 
 Layout LayoutOf(const std::string& bytes) {
   const auto u32 = [&](std::size_t at) { return sorane::le::U32(sorane::le::Bytes(bytes), at); };
   Layout layout{};
-  layout.keys = 32 + (std::size_t{u32(8)} + u32(28)) * 8;
-  layout.readings = layout.keys + (std::size_t{u32(12)} + 1) * 8;
-  layout.key_text = layout.readings + std::size_t{u32(16)} * 4;
-  layout.kana_text = layout.key_text + u32(20);
+  layout.characters = 32 + std::size_t{u32(8)} * 8;
+  layout.keys = layout.characters + std::size_t{u32(12)} * 8;
+  layout.readings = layout.keys + (std::size_t{u32(16)} + 1) * 6;
+  layout.key_text = layout.readings + std::size_t{u32(20)} * 4;
+  layout.kana_text = layout.key_text + u32(24);
   return layout;
 }
 
@@ -101,14 +102,22 @@ TEST(KanjiLexicon, DamagedFilesNameThemselvesAndAreNeverReadOutOfRange) {
       {"magic", [](std::string& b) { b[0] = 'X'; }, "先頭が違います"},
       {"cut short", [](std::string& b) { b.pop_back(); }, "大きさが見出しと合いません"},
       {"only a header", [](std::string& b) { b.resize(20); }, "先頭が違います"},
-      {"key count", [](std::string& b) { PutU32(b, 12, 0xFFFFFFFF); },
+      {"key count", [](std::string& b) { PutU32(b, 16, 0xFFFFFFFF); },
        "大きさが見出しと合いません"},
       {"last key record", [&](std::string& b) { b[at.readings - 1] ^= 1; },
        "見出しの範囲が違います"},
-      // Meets the damage at the look-up: every key offset set past the text.
+      // Meets the damage at the look-up: every character's run set past the
+      // keys, every key offset past the text, …
+      {"character runs",
+       [&](std::string& b) {
+         for (std::size_t c = at.characters + 4; c < at.keys; c += 8) PutU32(b, c, 0xFFFFFFFF);
+       },
+       "見出しの範囲が違います"},
       {"key offsets",
        [&](std::string& b) {
-         for (std::size_t k = at.keys + 8; k + 8 < at.readings; k += 8) PutU32(b, k, 0x00FFFFFF);
+         for (std::size_t k = at.keys + 6; k + 6 < at.readings; k += 6) {
+           b[k] = b[k + 1] = b[k + 2] = '\xFF';
+         }
        },
        "見出しの範囲が違います"},
       {"reading offsets",
