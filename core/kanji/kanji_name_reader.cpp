@@ -332,15 +332,29 @@ KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view nam
       continue;
     result.whole_names.push_back({name.family, name.given, true});
   }
+  // One well-known person makes a part certain where the person's reading
+  // is the part's own best one, or the part is known only through the
+  // person; where the two differ, the sources disagree: ambiguous.
+  if (result.whole_names.size() == 1) {
+    const KanjiNameCandidate& person = result.whole_names[0];
+    for (std::size_t p = 0; p < 2; ++p) {
+      KanjiNamePart& part = result.parts[p];
+      const KanaReading& reading = p == 0 ? person.family : person.given;
+      const bool agrees =
+          part.certainty == PartCertainty::kUnknown || part.readings[0].kana == reading.kana;
+      part.certainty = agrees ? PartCertainty::kCertain : PartCertainty::kAmbiguous;
+    }
+  } else if (result.whole_names.size() > 1) {
+    for (KanjiNamePart& part : result.parts) {
+      if (part.certainty == PartCertainty::kUnknown) part.certainty = PartCertainty::kAmbiguous;
+    }
+  }
   for (auto person = result.whole_names.rbegin(); person != result.whole_names.rend(); ++person) {
     PutFirst(result.parts[0], person->family);
     PutFirst(result.parts[1], person->given);
   }
   for (KanjiNamePart& part : result.parts) {
     if (part.readings.size() > readings_per_part) part.readings.resize(readings_per_part);
-  }
-  if (result.whole_names.size() == 1) {
-    for (KanjiNamePart& part : result.parts) part.certainty = PartCertainty::kCertain;
   }
   return result;
 }

@@ -33,6 +33,7 @@ inline std::string FixtureLexiconBytes() {
       {U"智人", kGiven, U"ともひと", 6},
       {U"智人", kGiven, U"さとと", 2},
       {U"小沢征悦", kFull, U"おざわ ゆきよし", 15},
+      {U"山田太郎", kFull, U"やまだ たろう", 15},
   };
   return KanjiLexicon::Encode(entries, {{U'澤', U'沢'}, {U'﨑', U'崎'}, {U'邊', U'辺'}});
 }

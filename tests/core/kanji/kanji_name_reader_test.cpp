@@ -44,9 +44,9 @@ TEST(KanjiNameReader, ReadsEachKindOfName) {
       {"佐藤 花子", NameSplit::kSpace, "佐藤", kCertain, kCertain, "さとう はなこ", false},
       {"佐藤\u3000花子", NameSplit::kSpace, "佐藤", kCertain, kCertain, "さとう はなこ", false},
       // ambiguous: the best reading, and the user is told
-      {"山田 太郎", NameSplit::kSpace, "山田", kAmbiguous, kCertain, "やまだ たろう", true},
+      {"山田 一郎", NameSplit::kSpace, "山田", kAmbiguous, kCertain, "やまだ いちろう", true},
       // without a space: split where both parts are known
-      {"山田太郎", NameSplit::kLexicon, "山田", kAmbiguous, kCertain, "やまだ たろう", true},
+      {"山田一郎", NameSplit::kLexicon, "山田", kAmbiguous, kCertain, "やまだ いちろう", true},
       {"佐藤花子", NameSplit::kLexicon, "佐藤", kCertain, kCertain, "さとう はなこ", false},
       // mixed kanji and kana: the kana part is its own reading
       {"田中 さくら", NameSplit::kSpace, "田中", kCertain, kCertain, "たなか さくら", false},
@@ -58,9 +58,13 @@ TEST(KanjiNameReader, ReadsEachKindOfName) {
       {"渡邊花子", NameSplit::kLexicon, "渡邊", kCertain, kCertain, "わたなべ はなこ", false},
       {"佐佐木 太郎", NameSplit::kSpace, "佐佐木", kCertain, kCertain, "ささき たろう", false},
       {"佐々木一郎", NameSplit::kLexicon, "佐々木", kCertain, kCertain, "ささき いちろう", false},
-      // a well-known person: the whole name's reading first, and certain
-      {"小澤征悦", NameSplit::kFullName, "小澤", kCertain, kCertain, "おざわ ゆきよし", false},
-      {"小沢 征悦", NameSplit::kSpace, "小沢", kCertain, kCertain, "おざわ ゆきよし", false},
+      // a well-known person: the whole name's reading first; certain where
+      // it is also the part's own best reading (やまだ), ambiguous where the
+      // sources disagree (征悦: せいえつ, but ゆきよし for the person)
+      {"山田太郎", NameSplit::kFullName, "山田", kCertain, kCertain, "やまだ たろう", false},
+      {"山田 太郎", NameSplit::kSpace, "山田", kCertain, kCertain, "やまだ たろう", false},
+      {"小澤征悦", NameSplit::kFullName, "小澤", kCertain, kAmbiguous, "おざわ ゆきよし", true},
+      {"小沢 征悦", NameSplit::kSpace, "小沢", kCertain, kAmbiguous, "おざわ ゆきよし", true},
       // unknown parts are never guessed
       {"八嶋 智人", NameSplit::kSpace, "八嶋", kUnknown, kAmbiguous, "", true},
       {"田中奎太", NameSplit::kFallback, "田中", kCertain, kUnknown, "", true},
