@@ -19,7 +19,7 @@ constexpr std::size_t kPairSize = 8;
 constexpr std::size_t kKeySize = 6;
 constexpr std::size_t kReadingSize = 4;
 constexpr std::size_t kCodeSize = 2;
-constexpr std::uint64_t kMaxCharacters = 65536;
+constexpr std::uint64_t kMaxCharacters = 65535;  // 0xFFFF is no code
 constexpr std::uint64_t kMax24 = std::uint64_t{1} << 24;
 constexpr std::uint8_t kLastKana = 0x56;  // ゖ, U+3096
 constexpr auto kNameByte = static_cast<std::uint8_t>(KanjiLexicon::kEncodedNameMark);
@@ -115,10 +115,29 @@ KanjiLexicon KanjiLexicon::Open(std::shared_ptr<const void> owner, std::string_v
   if (lexicon.U24(lexicon.keys_at_) != 0 || lexicon.U24(lexicon.keys_at_ + 3) != 0 ||
       lexicon.U24(last) != key_text || lexicon.U24(last + 3) != readings)
     lexicon.Damaged("見出しの範囲が違います");
+
+  auto block = std::make_shared<Block>();
+  block->codes.assign(kBlockLast - kBlockFirst + 1, kNoCode);
+  block->has_variant.assign(kBlockLast - kBlockFirst + 1, false);
+  for (std::size_t i = 0; i < characters; ++i) {
+    const char32_t c = lexicon.U32(lexicon.characters_at_ + i * kPairSize);
+    if (c >= kBlockFirst && c <= kBlockLast)
+      block->codes[c - kBlockFirst] = static_cast<std::uint16_t>(i);
+  }
+  for (std::size_t i = 0; i < variants; ++i) {
+    const char32_t c = lexicon.U32(lexicon.variants_at_ + i * kPairSize);
+    if (c >= kBlockFirst && c <= kBlockLast) block->has_variant[c - kBlockFirst] = true;
+  }
+  lexicon.block_ = std::move(block);
   return lexicon;
 }
 
 std::optional<std::size_t> KanjiLexicon::CharacterIndex(char32_t c) const {
+  if (block_ && c >= kBlockFirst && c <= kBlockLast) {
+    const std::uint16_t code = block_->codes[c - kBlockFirst];
+    if (code == kNoCode) return std::nullopt;
+    return code;
+  }
   std::size_t low = 0, high = character_count_;
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
@@ -186,6 +205,8 @@ KanjiLexicon::Readings KanjiLexicon::Find(std::u32string_view key) const {
 }
 
 char32_t KanjiLexicon::StandardForm(char32_t c) const {
+  if (block_ && c >= kBlockFirst && c <= kBlockLast && !block_->has_variant[c - kBlockFirst])
+    return c;
   std::size_t low = 0, high = variant_count_;
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;

@@ -11,7 +11,7 @@
 // File layout (all integers little-endian):
 //   bytes 0-7    "SORKANJ1"
 //   bytes 8-11   V, number of variant pairs, uint32
-//   bytes 12-15  C, number of characters, uint32, at most 65,536
+//   bytes 12-15  C, number of characters, uint32, at most 65,535
 //   bytes 16-19  K, number of keys, uint32, below 2^24
 //   bytes 20-23  R, number of readings, uint32, below 2^24
 //   bytes 24-27  T, size of the key text in bytes, uint32, below 2^24
@@ -147,7 +147,19 @@ class KanjiLexicon : public kanji::VariantMap {
   std::string_view KeyAt(std::size_t i) const;
   std::size_t FirstReading(std::size_t key) const;
 
+  // The CJK unified ideographs block, where nearly every key's characters
+  // lie: their codes and whether they have a standard form, built at
+  // loading from the two small tables, so the look-ups of a name search
+  // only its keys.
+  static constexpr char32_t kBlockFirst = 0x4E00, kBlockLast = 0x9FFF;
+  static constexpr std::uint16_t kNoCode = 0xFFFF;
+  struct Block {
+    std::vector<std::uint16_t> codes;
+    std::vector<bool> has_variant;
+  };
+
   std::shared_ptr<const void> owner_;  // what holds the bytes: a mapping or a string
+  std::shared_ptr<const Block> block_;
   std::string_view bytes_;
   std::string name_;
   std::size_t variant_count_ = 0, character_count_ = 0, key_count_ = 0, reading_count_ = 0;

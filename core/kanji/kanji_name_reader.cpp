@@ -53,17 +53,29 @@ KanaReading Decode(const KanjiLexicon& lexicon, std::string_view encoded) {
 }
 
 // The readings of `kind` among `found` (grouped by kind), the first `limit`
-// decoded into `out`; returns how many there are.
+// decoded into `out`; returns how many there are. The group's ends are
+// searched for, not counted out: a part can have dozens of readings.
 std::size_t ReadingsOf(const KanjiLexicon& lexicon, const KanjiLexicon::Readings& found, Kind kind,
                        std::size_t limit, std::vector<KanaReading>& out) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    const auto reading = found[i];
-    if (reading.kind > kind) break;
-    if (reading.kind != kind) continue;
-    if (count++ < limit) out.push_back(Decode(lexicon, reading.kana));
-  }
-  return count;
+  const auto first_not_before = [&](Kind wanted) {
+    std::size_t low = 0, high = found.size();
+    while (low < high) {
+      const std::size_t middle = low + (high - low) / 2;
+      if (found[middle].kind < wanted) {
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
+    }
+    return low;
+  };
+  const std::size_t begin = first_not_before(kind);
+  const std::size_t end = kind == Kind::kFullName
+                              ? found.size()
+                              : first_not_before(static_cast<Kind>(static_cast<int>(kind) + 1));
+  for (std::size_t i = begin; i < end && i - begin < limit; ++i)
+    out.push_back(Decode(lexicon, found[i].kana));
+  return end > begin ? end - begin : 0;
 }
 
 // Whether the encoded reading spells `kana`, its piece marks aside.
