@@ -227,7 +227,8 @@ std::map<char32_t, KanjiInfo> ReadKanjidic(const std::string& text) {
       if (field.empty() || field[0] == '{') break;  // the English meanings end the line
       if (field[0] == 'G') info.graded = true;
       if (field.starts_with("XJ0"))
-        info.variant_codes.push_back(std::stoul(field.substr(3), nullptr, 16));
+        info.variant_codes.push_back(
+            static_cast<unsigned>(std::stoul(field.substr(3), nullptr, 16)));
       if (field == "T1" || field == "T2") continue;
       const std::u32string word = utf8::Decode(field);
       if (!kanji::IsKana(word[0]) && word[0] != U'-') continue;
@@ -324,7 +325,7 @@ bool Reads(const PartTable& table, const std::u32string& key, const std::u32stri
 std::u32string AsRomajiSpells(std::u32string_view kana, bool loose) {
   std::u32string out;
   for (const char32_t c : kana) {
-    const char vowel = out.empty() ? 0 : sorane::kana::VowelOf(out.back());
+    const char vowel = out.empty() ? '\0' : sorane::kana::VowelOf(out.back());
     if (loose && (c == U'う' || c == U'お') && (vowel == 'o' || vowel == 'u')) continue;
     out += c == U'ぢ' ? U'じ' : c == U'づ' ? U'ず' : c;
   }

@@ -231,7 +231,7 @@ std::u32string KanjiLexicon::DecodeKana(std::string_view encoded) const {
     } else if (b == kNameByte) {
       kana += kNameMark;
     } else if (b >= 1 && b <= kLastKana) {
-      kana += kKanaBase + b;
+      kana += static_cast<char32_t>(kKanaBase + b);
     } else {
       Damaged("読みにかなでない文字があります");
     }
@@ -247,7 +247,7 @@ void KanjiLexicon::DecodeKana(std::string_view encoded, std::u32string& kana,
     if (b == kPieceByte) {
       piece_starts.push_back(kana.size());
     } else if (b >= 1 && b <= kLastKana) {
-      kana += kKanaBase + b;
+      kana += static_cast<char32_t>(kKanaBase + b);
     } else {
       Damaged("読みにかなでない文字があります");
     }

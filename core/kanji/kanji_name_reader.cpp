@@ -291,7 +291,9 @@ KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view nam
   // Well-known people of this spelling, and where each divides the name.
   const std::vector<WholeName> known = WholeNames(lexicon, text);
   std::vector<std::optional<std::size_t>> known_splits;
-  for (const WholeName& name : known) known_splits.push_back(WholeNameSplit(lexicon, text, name));
+  known_splits.reserve(known.size());
+  for (const WholeName& person : known)
+    known_splits.push_back(WholeNameSplit(lexicon, text, person));
   std::optional<std::size_t> split_at;
   if (two_words) {
     result.split = NameSplit::kSpace;
@@ -337,12 +339,12 @@ KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view nam
   // Well-known people whose reading fits the parts as split (and the kana
   // of a part written in kana, which is its reading as written).
   for (std::size_t k = 0; k < known.size(); ++k) {
-    const WholeName& name = known[k];
+    const WholeName& person = known[k];
     if (known_splits[k] != split_at) continue;
-    if ((result.parts[0].is_kana && result.parts[0].readings[0].kana != name.family.kana) ||
-        (result.parts[1].is_kana && result.parts[1].readings[0].kana != name.given.kana))
+    if ((result.parts[0].is_kana && result.parts[0].readings[0].kana != person.family.kana) ||
+        (result.parts[1].is_kana && result.parts[1].readings[0].kana != person.given.kana))
       continue;
-    result.whole_names.push_back({name.family, name.given, true});
+    result.whole_names.push_back({person.family, person.given, true});
   }
   // One well-known person makes a part certain where the person's reading
   // is the part's own best one, or the part is known only through the

@@ -52,7 +52,9 @@ TEST(KanjiLexicon, EncodedEntriesReadBackInTheirOrder) {
 
 TEST(KanjiLexicon, EncodeRefusesWhatTheLayoutCannotHold) {
   using Kind = KanjiLexicon::Kind;
-  const auto encode = [](KanjiLexicon::Entry entry) { return KanjiLexicon::Encode({entry}, {}); };
+  const auto encode = [](const KanjiLexicon::Entry& entry) {
+    return KanjiLexicon::Encode({entry}, {});
+  };
   EXPECT_THROW(encode({U"", Kind::kFamily, U"や", 1}), sorane::Error);
   EXPECT_THROW(encode({U"山", Kind::kFamily, U"ヤマ", 1}), sorane::Error);  // not hiragana
   EXPECT_THROW(encode({U"山", Kind::kFamily, std::u32string(33, U'や'), 1}), sorane::Error);
@@ -127,7 +129,8 @@ TEST(KanjiLexicon, DamagedFilesNameThemselvesAndAreNeverReadOutOfRange) {
        "読みの範囲が違います"},
       {"reading kinds",
        [&](std::string& b) {
-         for (std::size_t r = at.readings + 3; r < at.key_text; r += 4) b[r] &= 0xF3;
+         for (std::size_t r = at.readings + 3; r < at.key_text; r += 4)
+           b[r] = static_cast<char>(b[r] & 0xF3);
        },
        "読みの種類が違います"},
       {"kana bytes",
