@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a user meets it. Builds the package, checks it with
-# lintian (no errors), desktop-file-validate and appstreamcli, installs it
+# lintian (no errors), desktop-file-validate and appstreamcli (with Japanese
+# keywords and the official spelling described in both languages), installs it
 # with apt-get, and then, as a new unprivileged user with a home of their
 # own: runs sorane-cli from PATH, opens the window in a virtual X server,
 # closes it through the menu, and checks that no error box appeared and that
@@ -46,10 +47,17 @@ echo "package: $deb"
 
 lintian --fail-on error "$deb" || fail "lintian reports errors"
 dpkg-deb -x "$deb" "$work/content"
-desktop-file-validate "$work/content/usr/share/applications/sorane.desktop" ||
-  fail "desktop-file-validate"
-appstreamcli validate --no-net "$work/content/usr/share/metainfo/"*.metainfo.xml ||
-  fail "appstreamcli validate"
+desktop=$work/content/usr/share/applications/sorane.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -q '^Keywords\[ja\]=.*ハングル' "$desktop" || fail "the desktop entry has no Japanese keywords"
+metainfo=("$work/content/usr/share/metainfo/"*.metainfo.xml)
+appstreamcli validate --no-net "${metainfo[@]}" || fail "appstreamcli validate"
+# The official spelling is described in both languages, in a paragraph each.
+paragraphs=$(tr '\n' ' ' <"${metainfo[0]}" | grep -oE '<p( xml:lang="ja")?>[^<]*</p>')
+grep -qE '^<p>.*official Korean spelling' <<<"$paragraphs" ||
+  fail "AppStream does not describe the official spelling"
+grep -qE '^<p xml:lang="ja">.*韓国の公式表記' <<<"$paragraphs" ||
+  fail "AppStream does not describe the official spelling in Japanese"
 
 # --- installed as a user installs it ----------------------------------------------
 if dpkg-query -W -f='${Status}' sorane 2>/dev/null | grep -q 'install ok installed'; then
