@@ -17,8 +17,9 @@
 #
 # Runs as root (debootstrap, chroot, mounts). The base system is cached in
 # /var/cache/sorane-tests (or $SORANE_TEST_CACHE), one per mirror, made anew
-# when a month old; the packages downloaded into it are kept there too, so a
-# run with a warm cache downloads only the archive's index. Each run works on
+# when a month old; the archive's index and the packages downloaded into it
+# are kept there too, so a run with a warm cache downloads only what changed
+# on the mirror since. Each run works on
 # an overlay of the base (on a copy where overlayfs is not available) and
 # leaves the base untouched. Its mounts live in a mount namespace of their
 # own, so none outlives the test.
@@ -39,7 +40,7 @@ fi
 
 suite=bookworm
 cache=${SORANE_TEST_CACHE:-/var/cache/sorane-tests}
-mkdir -p "$cache/archives/partial" "$cache/debootstrap"
+mkdir -p "$cache/archives/partial" "$cache/lists/partial" "$cache/debootstrap"
 
 # --- the mirror --------------------------------------------------------------------
 # Every enabled "URI suite" pair of apt's sources, in both of their formats.
@@ -113,13 +114,16 @@ cleanup() {
     wait "$pid" 2>/dev/null
   done
   # The innermost first.
-  awk -v root="$root" '$2 == root || index($2, root "/") == 1 { print $2 }' /proc/self/mounts |
+  awk -v work="$work" '$2 == work || index($2, work "/") == 1 { print $2 }' /proc/self/mounts |
     sort -r | while read -r point; do umount --lazy "$point"; done
   # Never across a mount point, should one still be there.
   rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
 
+# The new system's changes go to memory: quick to write, and gone with the
+# mount instead of being deleted file by file.
+mount -t tmpfs -o size=2g,mode=0755 sorane-minimal-system "$work"
 mkdir -p "$work/upper" "$work/overlay" "$root"
 if ! mount -t overlay overlay -o "lowerdir=$base,upperdir=$work/upper,workdir=$work/overlay" \
   "$root" 2>/dev/null; then
@@ -129,6 +133,7 @@ fi
 mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
 mount --bind "$cache/archives" "$root/var/cache/apt/archives"
+mount --bind "$cache/lists" "$root/var/lib/apt/lists"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 printf '%s\n' "$sources" >"$root/etc/apt/sources.list"
 
