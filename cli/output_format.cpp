@@ -1,20 +1,18 @@
 #include "cli/output_format.h"
 
-#include <unicode/utf16.h>
-#include <unicode/utf8.h>
-
 #include <charconv>
 
-#include "app/utf8_text.h"
-#include "keyboard/clipboard_export.h"
+#include "core/copy/copy_encoders.h"
+#include "core/settings/settings_block.h"
+#include "core/text/utf8_text.h"
 
 namespace sorane::cli {
 namespace {
 
-// The text of the CF_UNICODETEXT block Copy places for `codes`, as UTF-8:
+// The Unicode text Copy places for `codes`, as UTF-8:
 // the low 16 bits of each code as a UTF-16 unit, codes whose low 16 bits are
-// 0 left out (as the block leaves them out); a surrogate without its partner
-// becomes U+FFFD. Written straight from the codes, without the block.
+// 0 left out; a surrogate without its partner
+// becomes U+FFFD.
 void AppendUnicodeText(const CodeList& codes, std::string& out) {
   const auto unit = [&codes](std::size_t i) {
     return static_cast<char16_t>(static_cast<std::uint32_t>(codes[i]) & 0xFFFF);
@@ -22,24 +20,28 @@ void AppendUnicodeText(const CodeList& codes, std::string& out) {
   // Room for the longest text first, written in place and cut to size after:
   // an append per character cost a library copy call each.
   const std::size_t start = out.size();
-  out.resize(start + codes.size() * U8_MAX_LENGTH);
+  constexpr std::size_t kMaxUtf8Length = 4;
+  const auto is_lead = [](char16_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+  const auto is_trail = [](char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+  out.resize(start + codes.size() * kMaxUtf8Length);
   std::size_t end = start;
   for (std::size_t i = 0; i < codes.size(); ++i) {
-    char16_t lead = unit(i);
+    const char16_t lead = unit(i);
     if (lead == 0) continue;
-    UChar32 c = lead;
-    if (U16_IS_SURROGATE(lead)) {
-      // The partner is the next unit the block holds, past any left out.
+    char32_t c = lead;
+    if (is_lead(lead) || is_trail(lead)) {
+      // The partner is the next unit the text holds, past any left out.
       std::size_t next = i + 1;
       while (next < codes.size() && unit(next) == 0) ++next;
-      if (U16_IS_SURROGATE_LEAD(lead) && next < codes.size() && U16_IS_TRAIL(unit(next))) {
-        c = U16_GET_SUPPLEMENTARY(lead, unit(next));
+      if (is_lead(lead) && next < codes.size() && is_trail(unit(next))) {
+        c = 0x10000 + ((static_cast<char32_t>(lead) - 0xD800) << 10) +
+            (static_cast<char32_t>(unit(next)) - 0xDC00);
         i = next;
       } else {
-        c = 0xFFFD;
+        c = utf8::kReplacementCharacter;
       }
     }
-    end += utf8::Write(static_cast<char32_t>(c), out.data() + end);
+    end += utf8::Write(c, out.data() + end);
   }
   out.resize(end);
 }
@@ -53,8 +55,8 @@ void AppendDecimalCodes(const CodeList& codes, std::string& out) {
   }
 }
 
-// The CF_TEXT bytes Copy places in `pattern`, without their terminating zero.
-void AppendCopiedText(const CodeList& codes, TTextPattern pattern, const TUni2Euc& table,
+// The 8-bit text Copy places in `pattern`.
+void AppendCopiedText(const CodeList& codes, TextPattern pattern, const EucKrTable& table,
                       std::string& out) {
   const std::optional<CopyContent> content = EncodeForCopy(codes, pattern, table);
   if (content) out += content->text;
@@ -71,7 +73,7 @@ std::optional<OutputFormat> ParseOutputFormat(std::string_view name) {
   return std::nullopt;
 }
 
-void AppendFormatted(const CodeList& codes, OutputFormat format, const TUni2Euc& table,
+void AppendFormatted(const CodeList& codes, OutputFormat format, const EucKrTable& table,
                      std::string& out) {
   switch (format) {
     case OutputFormat::kUnicode:
@@ -82,13 +84,13 @@ void AppendFormatted(const CodeList& codes, OutputFormat format, const TUni2Euc&
       AppendDecimalCodes(codes, out);
       break;
     case OutputFormat::kEucKr:
-      AppendCopiedText(codes, tpEucKr, table, out);
+      AppendCopiedText(codes, kEucKrText, table, out);
       break;
     case OutputFormat::kDecimalRef:
-      AppendCopiedText(codes, tpDecimalRef, table, out);
+      AppendCopiedText(codes, kDecimalReferences, table, out);
       break;
     case OutputFormat::kHexRef:
-      AppendCopiedText(codes, tpHexRef, table, out);
+      AppendCopiedText(codes, kHexReferences, table, out);
       break;
   }
 }

@@ -23,7 +23,7 @@ foreach(variable CLI TEMPLATE OUTPUT WORK_DIR)
 endforeach()
 
 # The drawing puts one code per 24-px cell, its glyph in the cell's top-left
-# 18 × 18 square (keyboard/glyph_geometry.h); the rest of the 329 × 24
+# 18 × 18 square (core/hangul/glyph_geometry.h); the rest of the 329 × 24
 # picture is transparent, so a sample shows only the cells it fills.
 set(cell_pitch 24)
 set(glyph_side 18)
