@@ -50,8 +50,9 @@ require() {
   done
 }
 
-cli_options=($("$cli" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u))
-cli_files=($("$cli" --help | grep -oE '[A-Za-z0-9_]+\.(dll|dat)' | sort -u))
+help=$("$cli" --help)
+mapfile -t cli_options < <(grep -oE -- '--[a-z][a-z-]*' <<<"$help" | sort -u)
+mapfile -t cli_files < <(grep -oE '[A-Za-z0-9_]+\.(dll|dat)' <<<"$help" | sort -u)
 [ ${#cli_options[@]} -gt 0 ] && [ ${#cli_files[@]} -gt 0 ] ||
   problem "sorane-cli --help names no option or no data file"
 settings_files=(hansok.dat sorane.ini)

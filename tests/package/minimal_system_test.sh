@@ -19,10 +19,9 @@
 # /var/cache/sorane-tests (or $SORANE_TEST_CACHE), one per mirror, made anew
 # when a month old; the archive's index and the packages downloaded into it
 # are kept there too, so a run with a warm cache downloads only what changed
-# on the mirror since. Each run works on
-# an overlay of the base (on a copy where overlayfs is not available) and
-# leaves the base untouched. Its mounts live in a mount namespace of their
-# own, so none outlives the test.
+# on the mirror since. Each run overlays the base with a tmpfs (copies it
+# where overlayfs is not available) and leaves it untouched. Its mounts live
+# in a mount namespace of their own, so none outlives the test.
 set -euo pipefail
 
 fail() {
@@ -153,7 +152,7 @@ apt_get() {
 }
 
 apt_get update
-# Only fontconfig's own tools, for looking at the fonts; no font of Japanese.
+# fontconfig's tools, to look at the fonts; they bring no Japanese font.
 apt_get install fontconfig
 [ -z "$(in_root fc-list :lang=ja)" ] || fail "the base system has a Japanese font already"
 
@@ -207,7 +206,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 recommends=$(dpkg-deb -f "$deb" Recommends)
 # Each entry of `field` (comma-separated, alternatives joined by "|").
 entries() { tr ',' '\n' <<<"$1" | sed -E 's/\([^)]*\)//g; s/ +/ /g; s/^ //; s/ $//'; }
-has_entry() { entries "$1" | grep -qxF "$2"; }
+has_entry() { grep -qxF "$2" <<<"$(entries "$1")"; }
 has_entry "$depends" "fonts-ipafont-gothic | fonts-japanese-gothic" ||
   fail "Depends lacks a Japanese font: $depends"
 for wanted in qt6-wayland libxcursor1 "fcitx5-frontend-qt6 | ibus"; do
