@@ -13,7 +13,6 @@
 #include "core/kana/name_conversion.h"
 #include "core/kanji/kanji_lexicon.h"
 #include "core/kanji/kanji_name_reader.h"
-#include "core/text/cp932_text.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -27,9 +26,8 @@ int main(int argc, char** argv) {
     const auto lexicon = sorane::KanjiLexicon::LoadFile(folder + sorane::KanjiLexicon::kFileName);
     const auto candidates = sorane::ReadKanjiName(lexicon, argv[1]).Candidates(1);
     if (candidates.empty()) return 1;
-    const auto codes =
-        sorane::ConvertName(sorane::cp932::FromUtf8(candidates[0].Utf8()), dictionary);
-    std::printf("%s\t%zu codes\n", candidates[0].Utf8().c_str(), codes.size());
+    const auto converted = sorane::ConvertName(candidates[0].Utf8(), dictionary);
+    std::printf("%s\t%zu codes\n", candidates[0].Utf8().c_str(), converted.codes.size());
   } catch (const sorane::Error& error) {
     std::fprintf(stderr, "kanji_name_once: %s\n", error.what());
     return 1;

@@ -10,7 +10,6 @@
 #include "core/kana/name_conversion.h"
 #include "core/kanji/kanji_lexicon.h"
 #include "core/kanji/kanji_name_reader.h"
-#include "core/text/cp932_text.h"
 
 namespace {
 
@@ -47,10 +46,11 @@ const sorane::KanjiLexicon& Lexicon() {
 void BM_KanaName(benchmark::State& state) {
   const auto& dictionary = ShippedDictionary();
   const auto names = Names(state);
+  sorane::NameConversion out;  // reused, as sorane-cli does
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        sorane::ConvertName(sorane::cp932::FromUtf8(names[i].kana), dictionary));
+    sorane::ConvertName(names[i].kana, dictionary, {}, out);
+    benchmark::DoNotOptimize(out.codes.data());
     i = (i + 1) % names.size();
   }
   state.SetItemsProcessed(state.iterations());
@@ -65,11 +65,12 @@ void BM_KanjiName(benchmark::State& state) {
   const auto per_part =
       state.range(0) == 0 ? sorane::kAllReadings : static_cast<std::size_t>(state.range(0));
   const auto names = Names(state);
+  sorane::NameConversion out;
   std::size_t i = 0;
   for (auto _ : state) {
     const auto best = sorane::ReadKanjiName(lexicon, names[i].kanji, per_part).Candidates(1);
-    benchmark::DoNotOptimize(
-        sorane::ConvertName(sorane::cp932::FromUtf8(best.at(0).Utf8()), dictionary));
+    sorane::ConvertName(best.at(0).Utf8(), dictionary, {}, out);
+    benchmark::DoNotOptimize(out.codes.data());
     i = (i + 1) % names.size();
   }
   state.SetItemsProcessed(state.iterations());
