@@ -29,14 +29,15 @@ class NameText {
   std::u32string_view Written(std::size_t begin, std::size_t end) const {
     return std::u32string_view(written_).substr(begin, end - begin);
   }
-  // The key of the stretch: the fold of the whole name, except that a 々
-  // the fold wrote for a kanji repeating the one before the stretch is that
-  // kanji again.
-  std::u32string Key(std::size_t begin, std::size_t end) const {
-    std::u32string key = key_.substr(begin, end - begin);
-    if (!key.empty() && key[0] == U'々' && written_[begin] != U'々')
-      key[0] = lexicon_.StandardForm(written_[begin]);
-    return key;
+  // The readings of the stretch. Its key is the fold of the whole name,
+  // except that a 々 the fold wrote for a kanji repeating the one before the
+  // stretch is that kanji again.
+  KanjiLexicon::Readings Find(std::size_t begin, std::size_t end) const {
+    const std::u32string_view key = std::u32string_view(key_).substr(begin, end - begin);
+    if (key.empty() || key[0] != U'々' || written_[begin] == U'々') return lexicon_.Find(key);
+    std::u32string repeated(key);
+    repeated[0] = lexicon_.StandardForm(written_[begin]);
+    return lexicon_.Find(repeated);
   }
 
  private:
@@ -112,7 +113,7 @@ KanjiNamePart ReadPart(const KanjiLexicon& lexicon, const NameText& text, std::s
     part.reading_count = 1;
     return part;
   }
-  const auto found = lexicon.Find(text.Key(begin, end));
+  const auto found = text.Find(begin, end);
   part.reading_count = ReadingsOf(lexicon, found, kind, limit, part.readings);
   bool other_place = false;
   if (part.reading_count == 0) {
@@ -131,7 +132,7 @@ KanjiNamePart ReadPart(const KanjiLexicon& lexicon, const NameText& text, std::s
 std::optional<int> Strength(const KanjiLexicon& lexicon, const NameText& text, std::size_t begin,
                             std::size_t end, Kind kind) {
   if (IsAllKana(text.Written(begin, end))) return 1;
-  const auto found = lexicon.Find(text.Key(begin, end));
+  const auto found = text.Find(begin, end);
   for (std::size_t i = 0; i < found.size(); ++i) {
     if (found[i].kind == kind) return static_cast<int>(found[i].strength);
   }
@@ -146,7 +147,7 @@ struct WholeName {
 // boundary.
 std::vector<WholeName> WholeNames(const KanjiLexicon& lexicon, const NameText& text) {
   std::vector<WholeName> out;
-  const auto found = lexicon.Find(text.Key(0, text.size()));
+  const auto found = text.Find(0, text.size());
   for (std::size_t i = 0; i < found.size(); ++i) {
     if (found[i].kind != Kind::kFullName) continue;
     const std::string_view encoded = found[i].kana;
@@ -168,7 +169,7 @@ bool CanRead(const KanjiLexicon& lexicon, const NameText& text, std::size_t begi
              Kind kind, std::u32string_view kana) {
   const std::u32string_view written = text.Written(begin, end);
   if (IsAllKana(written)) return kanji::ToHiragana(written) == kana;
-  return Holds(lexicon.Find(text.Key(begin, end)), kind, kana);
+  return Holds(text.Find(begin, end), kind, kana);
 }
 
 // Where `whole` (no spaces) divides into family and given name for the
@@ -319,8 +320,7 @@ KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view nam
       // Known as a family name; a given name of the same spelling makes it
       // ambiguous.
       std::vector<KanaReading> given;
-      ReadingsOf(lexicon, lexicon.Find(text.Key(0, text.size())), Kind::kGiven, kAllReadings,
-                 given);
+      ReadingsOf(lexicon, text.Find(0, text.size()), Kind::kGiven, kAllReadings, given);
       for (const KanaReading& reading : given) {
         if (Reads(part, reading)) continue;
         ++part.reading_count;
