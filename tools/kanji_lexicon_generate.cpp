@@ -37,10 +37,10 @@
 // Ranking: each (key, part, reading) gets a score from its evidence —
 // in the IPA dictionary's section for that part (and how common its cost
 // says it is), tagged for that part in ENAMDICT, tagged u, and the number of
-// well-known people read so (see Score). A part's reading is kept when its
-// score comes close enough to the best one's, or when a well-known person
-// bears it (see Keep); rarer ones are left out, so that a name whose parts
-// each keep one reading can be called certain.
+// well-known people read so (see Score); the score orders a key's readings
+// and, cut into steps, is stored as their strength. Every reading is kept:
+// leaving out the rare ones (measured on bench/data's dev names) lost more
+// right readings from the candidates than it spared warnings.
 //
 // Pieces: where the kanji of a key split its reading in exactly one way
 // (清浦 → きよ + うら) and a piece begins with a vowel, the reading keeps the
@@ -100,7 +100,6 @@ constexpr int kIpadicCostRange = 300;
 constexpr int kTaggedScore = 200;
 constexpr int kPersonScore = 100;
 constexpr int kFamousScore = 250;  // times log2(1 + people)
-constexpr int kKeepWithin = 100000;
 constexpr int kStrengthStep =
     100;  // score per step of the stored strength  // a reading this far below the best is left out
 
@@ -115,10 +114,6 @@ int Score(const Evidence& e) {
   if (e.enamdict_person) score += kPersonScore;
   if (e.famous > 0) score += static_cast<int>(kFamousScore * std::log2(1.0 + e.famous));
   return score;
-}
-
-bool Keep(const Evidence& e, int score, int best) {
-  return e.famous > 0 || score + kKeepWithin >= best;
 }
 
 std::string ReadFile(const char* path) {
@@ -371,7 +366,7 @@ std::optional<std::size_t> KanaSplit(const std::u32string& reading, const std::u
 }
 
 struct Counts {
-  long ipadic = 0, enamdict = 0, full_names = 0, full_names_unsplit = 0, readings_left_out = 0;
+  long ipadic = 0, enamdict = 0, full_names = 0, full_names_unsplit = 0;
 };
 
 }  // namespace
@@ -504,10 +499,6 @@ int main(int argc, char** argv) {
         std::stable_sort(ranked.begin(), ranked.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& [score, reading] : ranked) {
-          if (!Keep(readings.at(*reading), score, ranked.front().first)) {
-            ++counts.readings_left_out;
-            continue;
-          }
           entries.push_back(
               {key, part == kFamily ? KanjiLexicon::Kind::kFamily : KanjiLexicon::Kind::kGiven,
                WithPieceMarks(*reading, VowelPieceStarts(key, *reading, kanjidic)),
@@ -543,8 +534,8 @@ int main(int argc, char** argv) {
               << counts.enamdict << " ENAMDICT names, " << parts[kFamily].size() << " family and "
               << parts[kGiven].size() << " given keys, " << counts.full_names << " full names ("
               << counts.full_names_unsplit << " left out, split unknown), " << entries.size()
-              << " readings (" << counts.readings_left_out << " rare ones left out), "
-              << variants.Pairs().size() << " variant forms, " << bytes.size() << " bytes\n";
+              << " readings, " << variants.Pairs().size() << " variant forms, " << bytes.size()
+              << " bytes\n";
   } catch (const std::exception& error) {
     std::cerr << "kanji-lexicon-generate: " << error.what() << "\n";
     std::remove(output);

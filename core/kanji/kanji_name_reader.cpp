@@ -127,10 +127,9 @@ KanjiNamePart ReadPart(const KanjiLexicon& lexicon, const NameText& text, std::s
   return part;
 }
 
-// How strongly the lexicon knows `text` in the place `kind`: the score of
-// its best reading there, 1 for kana, nothing when unknown.
-std::optional<int> Strength(const KanjiLexicon& lexicon, const NameText& text, std::size_t begin,
-                            std::size_t end, Kind kind) {
+// How strongly the lexicon knows a stretch of the name in the place `kind`:
+// the strength of its best reading there, 1 for kana, nothing when unknown.
+std::optional<int> Strength(const NameText& text, std::size_t begin, std::size_t end, Kind kind) {
   if (IsAllKana(text.Written(begin, end))) return 1;
   const auto found = text.Find(begin, end);
   for (std::size_t i = 0; i < found.size(); ++i) {
@@ -143,7 +142,7 @@ struct WholeName {
   KanaReading family, given;
 };
 
-// The well-known people's readings of `whole` (folded), split at the name
+// The well-known people's readings of the whole name, split at the name
 // boundary.
 std::vector<WholeName> WholeNames(const KanjiLexicon& lexicon, const NameText& text) {
   std::vector<WholeName> out;
@@ -164,22 +163,21 @@ bool Reads(const KanjiNamePart& part, const KanaReading& reading) {
                      [&](const KanaReading& r) { return r.kana == reading.kana; });
 }
 
-// Whether `text` can be read `kana` in the place `kind`.
-bool CanRead(const KanjiLexicon& lexicon, const NameText& text, std::size_t begin, std::size_t end,
-             Kind kind, std::u32string_view kana) {
+// Whether a stretch of the name can be read `kana` in the place `kind`.
+bool CanRead(const NameText& text, std::size_t begin, std::size_t end, Kind kind,
+             std::u32string_view kana) {
   const std::u32string_view written = text.Written(begin, end);
   if (IsAllKana(written)) return kanji::ToHiragana(written) == kana;
   return Holds(text.Find(begin, end), kind, kana);
 }
 
-// Where `whole` (no spaces) divides into family and given name for the
-// well-known person's reading `name`, if one place fits.
-std::optional<std::size_t> WholeNameSplit(const KanjiLexicon& lexicon, const NameText& text,
-                                          const WholeName& name) {
+// Where the name divides into family and given name for the well-known
+// person's reading `name`, if one place fits.
+std::optional<std::size_t> WholeNameSplit(const NameText& text, const WholeName& name) {
   std::optional<std::size_t> at;
   for (std::size_t i = 1; i < text.size(); ++i) {
-    const bool fits = CanRead(lexicon, text, 0, i, Kind::kFamily, name.family.kana) ||
-                      CanRead(lexicon, text, i, text.size(), Kind::kGiven, name.given.kana);
+    const bool fits = CanRead(text, 0, i, Kind::kFamily, name.family.kana) ||
+                      CanRead(text, i, text.size(), Kind::kGiven, name.given.kana);
     if (!fits) continue;
     if (at) return std::nullopt;
     at = i;
@@ -187,29 +185,27 @@ std::optional<std::size_t> WholeNameSplit(const KanjiLexicon& lexicon, const Nam
   return at;
 }
 
-// Puts `reading` first among the part's readings (adding it if new).
-void PutFirst(KanjiNamePart& part, const KanaReading& reading) {
+// Puts `reading` first among the part's readings; `counted` says whether
+// reading_count already counts it (the lexicon has it for the part).
+void PutFirst(KanjiNamePart& part, const KanaReading& reading, bool counted) {
   const auto same = std::find_if(part.readings.begin(), part.readings.end(),
                                  [&](const KanaReading& r) { return r.kana == reading.kana; });
-  if (same != part.readings.end()) {
-    part.readings.erase(same);
-  } else if (!part.is_kana) {
-    ++part.reading_count;  // known from the person only, or beyond the readings asked for
-  }
+  if (same != part.readings.end()) part.readings.erase(same);
+  if (!counted) ++part.reading_count;
   part.readings.insert(part.readings.begin(), reading);
 }
 
 // The split of a name written without a space: both parts known (the
 // strongest such pair), else the longest known family name.
-std::pair<NameSplit, std::size_t> SplitUnspaced(const KanjiLexicon& lexicon, const NameText& text) {
+std::pair<NameSplit, std::size_t> SplitUnspaced(const NameText& text) {
   std::optional<std::size_t> best_at;
   long best_strength = -1;
   std::optional<std::size_t> longest_family;
   for (std::size_t i = 1; i < text.size(); ++i) {
-    const auto family = Strength(lexicon, text, 0, i, Kind::kFamily);
+    const auto family = Strength(text, 0, i, Kind::kFamily);
     if (!family) continue;
     longest_family = i;
-    const auto given = Strength(lexicon, text, i, text.size(), Kind::kGiven);
+    const auto given = Strength(text, i, text.size(), Kind::kGiven);
     if (given && long{*family} + *given > best_strength) {
       best_strength = long{*family} + *given;
       best_at = i;
@@ -293,8 +289,7 @@ KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view nam
   const std::vector<WholeName> known = WholeNames(lexicon, text);
   std::vector<std::optional<std::size_t>> known_splits;
   known_splits.reserve(known.size());
-  for (const WholeName& person : known)
-    known_splits.push_back(WholeNameSplit(lexicon, text, person));
+  for (const WholeName& person : known) known_splits.push_back(WholeNameSplit(text, person));
   std::optional<std::size_t> split_at;
   if (two_words) {
     result.split = NameSplit::kSpace;
@@ -308,7 +303,7 @@ KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view nam
     }
   }
   if (!split_at) {
-    const auto [how, at] = SplitUnspaced(lexicon, text);
+    const auto [how, at] = SplitUnspaced(text);
     result.split = how;
     if (how != NameSplit::kNone) split_at = at;
   }
@@ -364,8 +359,10 @@ KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view nam
     }
   }
   for (auto person = result.whole_names.rbegin(); person != result.whole_names.rend(); ++person) {
-    PutFirst(result.parts[0], person->family);
-    PutFirst(result.parts[1], person->given);
+    PutFirst(result.parts[0], person->family,
+             CanRead(text, 0, *split_at, Kind::kFamily, person->family.kana));
+    PutFirst(result.parts[1], person->given,
+             CanRead(text, *split_at, text.size(), Kind::kGiven, person->given.kana));
   }
   for (KanjiNamePart& part : result.parts) {
     if (part.readings.size() > readings_per_part) part.readings.resize(readings_per_part);
