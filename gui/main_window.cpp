@@ -93,6 +93,9 @@ void MainWindow::ShowResult() {
 void MainWindow::copyResult() { Copy(); }
 
 bool MainWindow::Copy() {
+  // With nothing converted there is nothing to copy: the clipboard keeps
+  // what the user put there, and the key goes on to the focused control.
+  if (session_.Result().empty()) return false;
   bool copied = false;
   Guarded([this, &copied] {
     if (const std::optional<CopyContent> content = session_.ContentToCopy())

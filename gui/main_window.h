@@ -42,8 +42,8 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // copyResult's work; true when the copy succeeded (an error was reported
-  // otherwise).
+  // copyResult's work; true when the copy succeeded, false when the result
+  // is empty (nothing is done) or an error was reported.
   bool Copy();
   // The name lexicon is loaded into the session at the official spelling's
   // first use; a load error is reported then, once, and the rules decide

@@ -354,13 +354,45 @@ class MainWindowTest : public QObject {
     QCOMPARE(Find<QLineEdit>(Main(), "nameEdit")->text(), "c");
     QVERIFY(program.Copied().empty());
     QVERIFY(!Main()->isMinimized());
+  }
 
-    // Before any conversion the empty result gives empty text.
-    SetCopyPattern(1);
+  // An empty result leaves the user's clipboard alone and the window where
+  // it is, and Ctrl+C goes on to the focused control: the name field copies
+  // its selection as any field does.
+  void copyWithNothingConverted_data() {
+    QTest::addColumn<QString>("name");  // converted first; null: nothing converted
+    QTest::addColumn<bool>("cleared");  // emptied by a copy that clears
+    QTest::newRow("before any conversion") << QString() << false;
+    QTest::newRow("an empty name") << "" << false;
+    QTest::newRow("emptied by the copy before") << "やまだ" << true;
+  }
+
+  void copyWithNothingConverted() {
+    QFETCH(QString, name);
+    QFETCH(bool, cleared);
+    gui::DesktopClipboard desktop;
+    RunningProgram program(&desktop);
+    program.ShowMainWindow();
+    if (!name.isNull()) Convert(name);
+    if (cleared) {
+      RunningSession().SetPatterns({kUnicodeText, 1, kUnicodeText, 0});
+      Find<QAction>(Main(), "copyAction")->trigger();
+      QVERIFY(RunningSession().Result().empty());
+      Main()->showNormal();
+    }
+    QGuiApplication::clipboard()->setText("the user's own");
+    Find<QAction>(Main(), "copyAction")->trigger();
     Find<QPushButton>(Main(), "closeButton")->setFocus();
     QTest::keyClick(Find<QPushButton>(Main(), "closeButton"), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(program.Copied(), (Copies{{"", std::nullopt}}));
-    QVERIFY(Main()->isMinimized());
+    QCOMPARE(QGuiApplication::clipboard()->text(), "the user's own");
+    QVERIFY(!Main()->isMinimized());
+
+    Find<QLineEdit>(Main(), "nameEdit")->setText("yamada");
+    Find<QLineEdit>(Main(), "nameEdit")->setSelection(0, 4);
+    Find<QLineEdit>(Main(), "nameEdit")->setFocus();
+    QTest::keyClick(Find<QLineEdit>(Main(), "nameEdit"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "yama");
+    QVERIFY(!Main()->isMinimized());
   }
 
   void clearOnCopy_data() {
