@@ -33,13 +33,15 @@ MainWindow::MainWindow(Session& session, Clipboard& clipboard, QWidget* parent)
   ui_.resultLabel->adjustSize();
   SetSingleBorder(this, kClientArea);
   // 韓国の公式表記: off until the user turns it on; the choice is the user's
-  // own and outlives the program.
-  ui_.officialSpellingAction->setChecked(LoadOfficialSpelling());
+  // own and outlives the program, kept in the folder of the settings.
+  const std::filesystem::path settings_folder = session_.SettingsPath().parent_path();
+  ui_.officialSpellingAction->setChecked(LoadOfficialSpelling(settings_folder));
   session_.SetOfficialSpelling(ui_.officialSpellingAction->isChecked());
-  connect(ui_.officialSpellingAction, &QAction::toggled, this, [this](bool official) {
-    session_.SetOfficialSpelling(official);
-    Guarded([official] { SaveOfficialSpelling(official); });
-  });
+  connect(ui_.officialSpellingAction, &QAction::toggled, this,
+          [this, settings_folder](bool official) {
+            session_.SetOfficialSpelling(official);
+            Guarded([&] { SaveOfficialSpelling(settings_folder, official); });
+          });
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
