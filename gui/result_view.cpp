@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "core/hangul/glyph_geometry.h"
 #include "core/hangul/glyph_set.h"
@@ -41,7 +43,7 @@ QPixmap ForScreen(const Bitmap& drawing, bool transparent, int scale, qreal rati
 
 }  // namespace
 
-ResultView::ResultView(QWidget* parent) : QWidget(parent) {}
+ResultView::ResultView(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::TabFocus); }
 
 void ResultView::setTransparent(bool transparent) {
   transparent_ = transparent;
@@ -65,14 +67,20 @@ Bitmap ResultView::Drawing() const {
 }
 
 void ResultView::paintEvent(QPaintEvent*) {
-  if (codes_.empty()) return;
-  const qreal ratio = devicePixelRatioF();
-  if (shown_.isNull() || shown_ratio_ != ratio) {
-    shown_ = ForScreen(Drawing(), transparent_, DrawingScale(), ratio, size());
-    shown_ratio_ = ratio;
+  QStylePainter painter(this);
+  if (!codes_.empty()) {
+    const qreal ratio = devicePixelRatioF();
+    if (shown_.isNull() || shown_ratio_ != ratio) {
+      shown_ = ForScreen(Drawing(), transparent_, DrawingScale(), ratio, size());
+      shown_ratio_ = ratio;
+    }
+    painter.drawPixmap(0, 0, shown_);
   }
-  QPainter painter(this);
-  painter.drawPixmap(0, 0, shown_);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
 }
 
 }  // namespace sorane::gui

@@ -6,6 +6,10 @@
 // smoothly to the screen's pixels, so every stroke keeps one weight. A
 // transparent view leaves out the drawing's white, so the window's
 // background shows through.
+//
+// The view takes the keyboard focus (a frame shows it), so a screen reader
+// reaches it and reads the Hangul shown: the window gives it as the view's
+// accessible name.
 #pragma once
 
 #include <QPixmap>

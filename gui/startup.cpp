@@ -8,6 +8,7 @@
 #include <exception>
 #include <optional>
 
+#include "gui/accessibility.h"
 #include "gui/application_title.h"
 #include "gui/desktop_start.h"
 #include "gui/embedded_icons.h"
@@ -60,6 +61,7 @@ std::unique_ptr<ProgramWindows> CreateWindows(Session& session, Clipboard& clipb
   QApplication::setWindowIcon(ProgramIcon());
   UseMenuBarStyle();
   UseWindowFont();
+  DescribeControlsForScreenReaders();
   // Closing the main window ends the program; the dialog closing while the
   // main window is hidden must not.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -202,8 +202,10 @@ class MainWindowTest : public QObject {
     QVERIFY(!expected.isNull());
     QCOMPARE(overflow->icon().pixmap(QSize(16, 16)).toImage(), expected);
 
+    // The result view takes the focus, after the name field it belongs to.
     Find<QLineEdit>(Main(), "nameEdit")->setFocus();
-    for (QWidget* next : {static_cast<QWidget*>(Find<QPushButton>(Main(), "convertButton")),
+    for (QWidget* next : {static_cast<QWidget*>(Find<gui::ResultView>(Main(), "resultView")),
+                          static_cast<QWidget*>(Find<QPushButton>(Main(), "convertButton")),
                           static_cast<QWidget*>(Find<QPushButton>(Main(), "closeButton")),
                           static_cast<QWidget*>(Find<QLineEdit>(Main(), "nameEdit"))}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
