@@ -12,12 +12,13 @@
 #include "gui/error_box.h"
 #include "gui/normal_start.h"
 #include "gui/spelling_preference.h"
+#include "gui/text_line.h"
 #include "gui/window_frame.h"
 
 namespace sorane::gui {
 namespace {
 
-constexpr QSize kClientArea(344, 174);
+constexpr QSize kClientArea(344, 194);
 constexpr char kHomePage[] = "info.html";
 
 }  // namespace
@@ -40,8 +41,12 @@ MainWindow::MainWindow(Session& session, Clipboard& clipboard, QWidget* parent)
   connect(ui_.officialSpellingAction, &QAction::toggled, this,
           [this, settings_folder](bool official) {
             session_.SetOfficialSpelling(official);
+            ShowReading();
             Guarded([&] { SaveOfficialSpelling(settings_folder, official); });
           });
+  // The reading follows the name as it is typed (romaji typed on plain
+  // keys shows as kana here at once).
+  connect(ui_.nameEdit, &QLineEdit::textChanged, this, &MainWindow::ShowReading);
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
@@ -72,7 +77,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::convertName() {
   Guarded([this] {
     LoadLexiconOnFirstOfficialUse();
-    session_.ShowResult(session_.Convert(ui_.nameEdit->text().toStdString()));
+    NameConversion conversion = session_.ConvertName(ui_.nameEdit->text().toStdString());
+    session_.ShowResult(std::move(conversion.codes));
+    dropped_message_ = QString::fromStdString(DroppedMessage(conversion.dropped));
     ShowResult();
     ui_.nameEdit->setFocus();
   });
@@ -86,10 +93,23 @@ void MainWindow::LoadLexiconOnFirstOfficialUse() {
 
 void MainWindow::ShowResult() {
   ui_.resultView->Show(session_.Result());
-  // A screen reader reads the same text the picture shows.
+  ShowTextLine(*ui_.droppedLabel, dropped_message_);
+  // A screen reader reads the same text the picture shows, and then what
+  // the conversion left out, if anything.
   const QString hangul = QString::fromStdU16String(CopyAsUnicode(session_.Result()));
   ui_.resultView->setAccessibleName(hangul);
-  ui_.resultView->setAccessibleDescription(hangul);
+  ui_.resultView->setAccessibleDescription(dropped_message_.isEmpty() ? hangul : dropped_message_);
+}
+
+void MainWindow::ShowReading() {
+  Guarded([this] {
+    const QString name = ui_.nameEdit->text();
+    const QString reading = name.isEmpty()
+                                ? QString()
+                                : QStringLiteral("読み: ") +
+                                      QString::fromStdString(session_.Reading(name.toStdString()));
+    ShowTextLine(*ui_.readingLabel, reading);
+  });
 }
 
 void MainWindow::copyResult() { Copy(); }
@@ -104,6 +124,7 @@ bool MainWindow::Copy() {
       clipboard_.Place(*content);
     if (session_.ClearsOnCopy()) {
       session_.ClearResult();
+      dropped_message_.clear();
       ShowResult();
     }
     copied = true;

@@ -1,5 +1,7 @@
-// The main window: the name field, the convert button, the view the Hangul
-// result is drawn in, a close button and the menu. A view of the program's
+// The main window: the name field with the reading understood under it,
+// the convert button, the view the Hangul result is drawn in with a line
+// under it naming what the conversion left out, a close button and the
+// menu. A view of the program's
 // session: it converts through it, draws the session's result and copies
 // the session's copy content to the clipboard it is given; the settings
 // dialog edits the session's pattern settings.
@@ -49,14 +51,21 @@ class MainWindow : public QMainWindow {
   // first use; a load error is reported then, once, and the rules decide
   // alone.
   void LoadLexiconOnFirstOfficialUse();
-  // Shows the session's result and gives the view the Hangul it shows as
-  // accessible name and description, empty when it is blank.
+  // Shows the session's result and what its conversion left out, and gives
+  // the view the Hangul it shows as accessible name, empty when it is
+  // blank, and as description, unless something was left out: then that.
   void ShowResult();
+  // Shows under the name field the reading the conversion understands for
+  // the name typed, in the current spelling; nothing for an empty field.
+  void ShowReading();
 
   Ui::MainWindow ui_;
   Session& session_;
   Clipboard& clipboard_;
   std::unique_ptr<PatternDialog> settings_dialog_;
+  // What the conversion shown left out, in the user's terms; empty when
+  // nothing was.
+  QString dropped_message_;
   bool lexicon_tried_ = false;
 };
 

@@ -139,8 +139,8 @@ class ResultScaleTest : public QObject {
     QCOMPARE(IsBuiltInGlyphSetRead(glyphs::kDoubleScale), scale == glyphs::kDoubleScale);
 
     // The layout keeps its logical geometry.
-    QCOMPARE(view->geometry(), QRect(8, 96, kResultImageWidth, kResultImageHeight));
-    QCOMPARE(Main()->centralWidget()->size(), QSize(344, 174));
+    QCOMPARE(view->geometry(), QRect(8, 104, kResultImageWidth, kResultImageHeight));
+    QCOMPARE(Main()->centralWidget()->size(), QSize(344, 194));
 
     const Bitmap expected = Drawing(kYamadaTarou, scale);
     QVERIFY(view->Drawing() == expected);
