@@ -9,6 +9,7 @@
 
 #include "core/copy/copy_encoders.h"
 #include "core/io/files.h"
+#include "core/kana/name_conversion.h"
 #include "gui/error_box.h"
 #include "gui/normal_start.h"
 #include "gui/spelling_preference.h"
