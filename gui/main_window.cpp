@@ -42,7 +42,6 @@ MainWindow::MainWindow(Session& session, Clipboard& clipboard, QWidget* parent)
   connect(ui_.officialSpellingAction, &QAction::toggled, this,
           [this, settings_folder](bool official) {
             session_.SetOfficialSpelling(official);
-            ShowReading();
             Guarded([&] { SaveOfficialSpelling(settings_folder, official); });
           });
   // The reading follows the name as it is typed (romaji typed on plain

@@ -1,10 +1,9 @@
 // The main window: the name field with the reading understood under it,
 // the convert button, the view the Hangul result is drawn in with a line
 // under it naming what the conversion left out, a close button and the
-// menu. A view of the program's
-// session: it converts through it, draws the session's result and copies
-// the session's copy content to the clipboard it is given; the settings
-// dialog edits the session's pattern settings.
+// menu. A view of the program's session: it converts through it, draws the
+// session's result and copies the session's copy content to the clipboard
+// it is given; the settings dialog edits the session's pattern settings.
 #pragma once
 
 #include <QMainWindow>
@@ -56,7 +55,7 @@ class MainWindow : public QMainWindow {
   // blank, and as description, unless something was left out: then that.
   void ShowResult();
   // Shows under the name field the reading the conversion understands for
-  // the name typed, in the current spelling; nothing for an empty field.
+  // the name typed; nothing for an empty field.
   void ShowReading();
 
   Ui::MainWindow ui_;
