@@ -163,7 +163,7 @@ class ResultScaleTest : public QObject {
       // it; a picture scaled by nearest neighbour, whose strokes come out one
       // or two pixels wide, is off by most of the range at their edges.
       const QImage even = AreaAverage(on_window, on_screen.width(), on_screen.height());
-      QVERIFY2(LargestDifference(on_screen, even) <= 40,
+      QVERIFY2(LargestDifference(on_screen, even) <= 8,
                qPrintable(QString("off by %1").arg(LargestDifference(on_screen, even))));
     }
   }
