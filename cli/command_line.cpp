@@ -10,10 +10,12 @@ namespace sorane::cli {
 
 const char* const kHelpText =
     "使い方: sorane-cli [--official] [--format 形式] [--png ファイル [--scale 2]]\n"
-    "                   [--line-buffered] [--] [名前…]\n"
+    "                   [--readings] [--line-buffered] [--] [名前…]\n"
     "\n"
     "日本人の名前（姓と名の間に空白）をハングルに変換します。名前はひらがな・\n"
-    "カタカナ（全角・半角）・ローマ字（Yamada Taro など）で書けます。\n"
+    "カタカナ（全角・半角）・ローマ字（Yamada Taro など）・漢字で書けます。\n"
+    "漢字の名前はいちばんよい読みで変換し、ほかの読みがあれば知らせます。\n"
+    "どの辞書にも読みのない部分は推測せずに省き、そう知らせます。\n"
     "名前を指定しないときは標準入力から1行に1つずつ読み（UTF-8、改行は CR LF・LF・CR）、\n"
     "入力1行につき出力を1行書きます。かな辞書は実行ファイルと同じフォルダの\n"
     "sok.dll、EUC-KR の表は euc2uni.dll です。\n"
@@ -30,6 +32,10 @@ const char* const kHelpText =
     "                    名前が複数のときはファイル名に {n} を入れる。\n"
     "                    {n} は名前の番号（引数の順、標準入力では行番号）\n"
     "  --scale 2         --png の画像を高密度画面用に2倍の大きさ（658×48）で描く\n"
+    "  --readings        名前ごとに読みの候補をよい順に1行ずつ「読み<TAB>ハングル」で\n"
+    "                    書き、空行で区切る。読みは姓と名の間に半角空白。\n"
+    "                    漢字の読みの辞書は実行ファイルと同じフォルダの kanji_names.dat、\n"
+    "                    選んだ読みは設定フォルダの readings.txt から読む\n"
     "  --line-buffered   1行ごとにすぐ出力する（端末へはいつもそうする）\n"
     "  --                これより後はオプションではなく名前として読む\n"
     "  --help            この説明を表示\n"
@@ -44,13 +50,14 @@ const char* const kScaleValues = "--scale には 1 か 2 を指定してくだ�
 const char* const kPngNeedsPattern = "名前が複数のときは --png のファイル名に {n} を入れてください";
 
 std::variant<Options, UsageError> ParseCommandLine(int argc, char** argv) {
-  enum LongOnly { kFormat = 0x100, kPng, kScale, kOfficial, kLineBuffered };
+  enum LongOnly { kFormat = 0x100, kPng, kScale, kOfficial, kLineBuffered, kReadings };
   static const option kOptions[] = {
       {"format", required_argument, nullptr, kFormat},
       {"png", required_argument, nullptr, kPng},
       {"scale", required_argument, nullptr, kScale},
       {"official", no_argument, nullptr, kOfficial},
       {"line-buffered", no_argument, nullptr, kLineBuffered},
+      {"readings", no_argument, nullptr, kReadings},
       {"help", no_argument, nullptr, 'h'},
       {nullptr, 0, nullptr, 0},
   };
@@ -74,6 +81,9 @@ std::variant<Options, UsageError> ParseCommandLine(int argc, char** argv) {
         break;
       case kLineBuffered:
         options.line_buffered = true;
+        break;
+      case kReadings:
+        options.readings = true;
         break;
       case kFormat: {
         const auto format = ParseOutputFormat(optarg);
@@ -101,6 +111,9 @@ std::variant<Options, UsageError> ParseCommandLine(int argc, char** argv) {
   }
   // getopt has moved every name behind the options, in its order.
   for (int i = optind; i < argc; ++i) options.names.emplace_back(argv[i]);
+  if (options.readings && !options.png.empty()) {
+    return UsageError{"--readings と --png は一緒に使えません"};
+  }
   if (options.names.size() > 1 && !options.png.empty() && !IsPngPattern(options.png)) {
     return UsageError{kPngNeedsPattern};
   }

@@ -25,6 +25,9 @@ struct Options {
   // script that reads each answer before it writes the next name. (A
   // terminal gets that anyway.)
   bool line_buffered = false;
+  // --readings: each name's candidate readings best first, with their
+  // Hangul, instead of the Hangul of the best one.
+  bool readings = false;
 };
 
 struct UsageError {

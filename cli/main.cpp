@@ -14,8 +14,11 @@
 #include "cli/png_writer.h"
 #include "core/io/error.h"
 #include "core/io/files.h"
+#include "core/kanji/name_in_kanji.h"
 #include "core/session.h"
+#include "core/settings/settings_location.h"
 #include "core/text/shown_text.h"
+#include "core/text/utf8_text.h"
 
 namespace {
 
@@ -49,6 +52,36 @@ class Converter {
             sorane::cli::ConsoleOutput& out)
       : session_(session), options_(options), out_(out) {}
 
+  // Lists the candidate readings of one name (--readings): a line each,
+  // the reading and its Hangul a tab apart, then an empty line. A name
+  // without kanji has one reading; one with a part no source knows has
+  // none, which is reported.
+  bool ListReadings(const std::string& name, const NamePlace& place) {
+    bool clean = true;
+    try {
+      if (!sorane::NameHasKanji(name)) {
+        WriteReading({sorane::Session::Reading(name), {}, {}, {}});
+      } else {
+        const sorane::KanjiNameReading reading = session_.ReadingsOf(name);
+        for (const auto& candidate : reading.Candidates(kListedReadings))
+          WriteReading(sorane::CandidateToText(candidate));
+        if (reading.HasUnknownPart()) {
+          std::vector<std::string> unknown;
+          for (const auto& part : reading.parts)
+            if (part.certainty == sorane::PartCertainty::kUnknown)
+              unknown.push_back(sorane::ShownCharacters(sorane::utf8::Encode(part.written)));
+          Report(place, sorane::UnknownPartsMessage(unknown));
+          clean = false;
+        }
+      }
+    } catch (const sorane::Error& error) {
+      Report(place, error.what());
+      clean = false;
+    }
+    out_.EndLine();
+    return clean;
+  }
+
   // Converts one name (UTF-8) onto the output, and into a picture when
   // --png asks. Malformed UTF-8 and dropped characters are warned about and
   // make the result false, the converted line still written; a name that
@@ -70,6 +103,11 @@ class Converter {
       Report(place, kInvalidUtf8Warning);
       clean = false;
     }
+    for (const std::string& note : conversion_.notes) Report(place, note);
+    if (!conversion_.unknown.empty()) {
+      Report(place, sorane::UnknownPartsMessage(conversion_.unknown));
+      clean = false;
+    }
     if (!conversion_.dropped.empty()) {
       sorane::AppendDroppedMessage(conversion_.dropped, BeginReport(place));
       out_.EndMessage();
@@ -79,6 +117,18 @@ class Converter {
   }
 
  private:
+  // Candidates listed for a name, at most.
+  static constexpr std::size_t kListedReadings = 20;
+
+  void WriteReading(const sorane::KanjiNameText& reading) {
+    session_.ConvertReading(reading, conversion_);
+    out_.Line() += reading.text;
+    out_.Line() += '\t';
+    sorane::cli::AppendFormatted(conversion_.codes, options_.format, session_.CodeTable(),
+                                 out_.Line());
+    out_.EndLine();
+  }
+
   // Begins a message about the name at `place`; the caller appends the rest.
   std::string& BeginReport(const NamePlace& place) {
     std::string& line = out_.MessageLine();
@@ -144,9 +194,11 @@ int main(int argc, char** argv) {
     return kAllConverted;
   }
 
-  // The command line never reads or writes the settings.
-  sorane::Session session(sorane::ExecutableDirectory(), {});
+  // The command line never reads or writes the settings; it reads the
+  // readings the user chose for names in kanji, kept beside them.
+  sorane::Session session(sorane::ExecutableDirectory(), sorane::SettingsPath());
   LoadReporting([&session] { session.LoadDictionary(); });
+  LoadReporting([&session] { session.LoadRememberedReadings(); });
   // Only EUC-KR text needs the code table, only the official spelling the
   // name lexicon; without them the text is written as if they were empty.
   if (options.format == sorane::cli::OutputFormat::kEucKr) {
@@ -164,8 +216,10 @@ int main(int argc, char** argv) {
   Converter converter(session, options, out);
   if (!options.names.empty()) {
     for (std::size_t i = 0; i < options.names.size() && !out.Failed(); ++i) {
-      all_converted &= converter.ConvertOne(options.names[i], NamePlace{&options.names[i]},
-                                            static_cast<long long>(i) + 1);
+      const NamePlace place{&options.names[i]};
+      all_converted &= options.readings ? converter.ListReadings(options.names[i], place)
+                                        : converter.ConvertOne(options.names[i], place,
+                                                               static_cast<long long>(i) + 1);
     }
   } else {
     sorane::cli::LineReader input(STDIN_FILENO);
@@ -175,7 +229,9 @@ int main(int argc, char** argv) {
         out.Message(std::string("sorane-cli: ") + sorane::cli::kPngNeedsPattern);
         return kUsageError;
       }
-      all_converted &= converter.ConvertOne(line, NamePlace{nullptr, line_number}, line_number);
+      const NamePlace place{nullptr, line_number};
+      all_converted &= options.readings ? converter.ListReadings(line, place)
+                                        : converter.ConvertOne(line, place, line_number);
     }
     if (input.Failed()) {
       out.Message("sorane-cli: 標準入力を読み込めません");

@@ -1,15 +1,21 @@
 #include "core/session.h"
 
+#include "core/io/error.h"
 #include "core/io/files.h"
 #include "core/kana/name_conversion.h"
 #include "core/kana/official_spelling.h"
+#include "core/kanji/name_in_kanji.h"
 #include "core/settings/settings_location.h"
 #include "core/text/cp932_text.h"
 
 namespace sorane {
 
 Session::Session(std::filesystem::path data_folder, std::filesystem::path settings_path)
-    : data_folder_(std::move(data_folder)), settings_file_(std::move(settings_path)) {}
+    : data_folder_(std::move(data_folder)),
+      remembered_(settings_path.empty()
+                      ? std::filesystem::path()
+                      : settings_path.parent_path() / RememberedReadings::kFileName),
+      settings_file_(std::move(settings_path)) {}
 
 Session Session::ForThisProgram() { return Session(ExecutableDirectory(), sorane::SettingsPath()); }
 
@@ -33,8 +39,45 @@ NameConversion Session::ConvertName(std::string_view name) const {
   return out;
 }
 
+void Session::LoadRememberedReadings() { remembered_.Load(); }
+
 void Session::ConvertName(std::string_view name, NameConversion& out) const {
-  sorane::ConvertName(name, dictionary_, ConversionOptions{official_spelling_, &lexicon_}, out);
+  if (!NameHasKanji(name)) {
+    sorane::ConvertName(name, dictionary_, ConversionOptions{official_spelling_, &lexicon_}, out);
+    return;
+  }
+  // A part's other readings are listed in a note, a few of them.
+  constexpr std::size_t kReadingsForNotes = 6;
+  const KanjiNameText text =
+      KanjiNameToText(ReadNameInKanji(Kanji(), remembered_, name, kReadingsForNotes));
+  ConvertReading(text, out);
+  out.unknown = text.unknown;
+  out.notes = text.notes;
+}
+
+void Session::ConvertReading(const KanjiNameText& reading, NameConversion& out) const {
+  sorane::ConvertName(reading.text, dictionary_,
+                      ConversionOptions{official_spelling_, &lexicon_, reading.piece_starts}, out);
+}
+
+KanjiNameReading Session::ReadingsOf(std::string_view name) const {
+  return ReadNameInKanji(Kanji(), remembered_, name);
+}
+
+void Session::RememberReading(std::u32string_view written, std::u32string_view reading) {
+  remembered_.Remember(written, reading);
+}
+
+const KanjiLexicon& Session::Kanji() const {
+  if (!kanji_ && kanji_error_.empty()) {
+    try {
+      kanji_ = KanjiLexicon::LoadFile(data_folder_ / KanjiLexicon::kFileName);
+    } catch (const Error& error) {
+      kanji_error_ = error.what();
+    }
+  }
+  if (!kanji_) throw Error(kanji_error_);
+  return *kanji_;
 }
 
 std::optional<CopyContent> Session::ContentToCopy() const {

@@ -18,6 +18,10 @@
 #include "core/kana/name_conversion.h"
 #include "core/kana/name_lexicon.h"
 #include "core/kana/name_reader.h"
+#include "core/kanji/kanji_lexicon.h"
+#include "core/kanji/kanji_name_reader.h"
+#include "core/kanji/name_in_kanji.h"
+#include "core/settings/remembered_readings.h"
 #include "core/settings/settings_block.h"
 #include "core/settings/settings_file.h"
 
@@ -45,6 +49,9 @@ class Session {
   // The name lexicon of the official spelling; without it the spelling
   // follows its rules alone.
   void LoadLexicon();
+  // The readings the user chose or typed for names in kanji, kept beside
+  // the settings; none there leaves none.
+  void LoadRememberedReadings();
 
   // Writes the settings block back, creating the settings folder first when
   // it is missing. Returns false and writes nothing when the settings could
@@ -57,19 +64,38 @@ class Session {
   void SetOfficialSpelling(bool on) { official_spelling_ = on; }
 
   // Converts `name` (UTF-8) in the current spelling: the codes and what
-  // could not be written (see ConvertName). Raises Error, in the user's
-  // words, for a name that cannot be converted at all.
+  // could not be written (see ConvertName). A name holding kanji is first
+  // read with the kanji lexicon (kanji_names.dat, loaded at the first such
+  // name) and the readings the user chose: its best reading is converted,
+  // with notes for parts read one way of several and the parts no source
+  // knows left out. Raises Error, in the user's words, for a name that
+  // cannot be converted at all, and when the kanji lexicon cannot be read
+  // for a name that needs it.
   NameConversion ConvertName(std::string_view name) const;
   // The same into `out`, reusing its storage: converting many names then
   // allocates little per name.
   void ConvertName(std::string_view name, NameConversion& out) const;
+  // Converts the text a name in kanji was read into (see KanjiNameText) in
+  // the current spelling, its pieces kept apart.
+  void ConvertReading(const KanjiNameText& reading, NameConversion& out) const;
   // The codes of ConvertName alone.
   CodeList Convert(std::string_view name) const { return ConvertName(name).codes; }
 
   // The reading the conversion understands for `name`: hiragana, a space
   // between words ("やまだ たろう" for "yamada tarou"). Never raises: letters
-  // that cannot be read yet stay as typed.
+  // that cannot be read yet stay as typed, as do kanji.
   static std::string Reading(std::string_view name) { return ReadingOf(name); }
+
+  // The readings of a name holding kanji, the user's own first: how it is
+  // split, each part's candidates best first. Raises Error when the kanji
+  // lexicon cannot be read.
+  KanjiNameReading ReadingsOf(std::string_view name) const;
+
+  // Remembers `reading` (hiragana) for the part `written` (as the name
+  // writes it), which wins from then on, and saves it. Raises Error for a
+  // reading that is not hiragana and FileCreateError when it cannot be
+  // saved (it is used for this run all the same).
+  void RememberReading(std::u32string_view written, std::u32string_view reading);
 
   // The result on show: the codes the window draws and Copy places. Empty
   // until the first conversion is shown.
@@ -100,6 +126,12 @@ class Session {
   KanaDictionary dictionary_;
   NameLexicon lexicon_;
   EucKrTable code_table_;
+  RememberedReadings remembered_;
+  // Loaded at the first name that holds kanji: names without kanji never
+  // pay for it. A load that failed is not tried again; its error stays.
+  const KanjiLexicon& Kanji() const;
+  mutable std::optional<KanjiLexicon> kanji_;
+  mutable std::string kanji_error_;
   SettingsBlock settings_;
   SettingsFile settings_file_;
   CodeList result_;

@@ -167,12 +167,15 @@ void ConvertName(std::string_view name, const KanaDictionary& dictionary,
                  const ConversionOptions& options, NameConversion& out) {
   out.codes.clear();
   out.dropped.clear();
+  out.unknown.clear();
+  out.notes.clear();
   thread_local std::vector<NameItem> items;  // their storage serves every name
   try {
     // The default spelling keeps a katakana the dictionary has a row for as
     // typed; the official spelling reads every one.
-    out.well_formed =
-        ReadName(name, NameReading{options.official ? nullptr : &dictionary, false}, items);
+    out.well_formed = ReadName(
+        name, NameReading{options.official ? nullptr : &dictionary, false, options.piece_starts},
+        items);
     if (options.official) {
       static const NameLexicon kNoLexicon;
       MarkOmittedKana(items, options.lexicon ? *options.lexicon : kNoLexicon);
@@ -202,6 +205,13 @@ void AppendDroppedMessage(const std::vector<std::string>& dropped, std::string& 
   if (dropped.empty()) return;
   out += "変換できない文字を省きました: ";
   for (const std::string& shown : dropped) out.append("「").append(shown).append("」");
+}
+
+std::string UnknownPartsMessage(const std::vector<std::string>& unknown) {
+  if (unknown.empty()) return {};
+  std::string message = "読みのわからない部分を省きました: ";
+  for (const std::string& part : unknown) message.append("「").append(part).append("」");
+  return message;
 }
 
 }  // namespace sorane

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,11 @@ struct NameConversion {
   // False when the name was not well-formed UTF-8 (its malformed bytes are
   // among `dropped`, as U+FFFD).
   bool well_formed = true;
+  // A name in kanji: the parts no source knows a reading of, as written,
+  // which are left out; and what the user should hear along with a result
+  // that stands (a part read one way of several, with the others).
+  std::vector<std::string> unknown;
+  std::vector<std::string> notes;
 };
 
 struct ConversionOptions {
@@ -36,6 +42,8 @@ struct ConversionOptions {
   // syllable where the dictionary has a row for them.
   bool official = false;
   const NameLexicon* lexicon = nullptr;
+  // Where pieces of a reading from kanji begin (NameReading::piece_starts).
+  std::span<const std::uint32_t> piece_starts = {};
 };
 
 // Converts `name` (UTF-8): reads it with ReadName, then cuts the reading
@@ -58,5 +66,9 @@ NameConversion ConvertName(std::string_view name, const KanaDictionary& dictiona
 std::string DroppedMessage(const std::vector<std::string>& dropped);
 // The same appended to `out`.
 void AppendDroppedMessage(const std::vector<std::string>& dropped, std::string& out);
+
+// The message for the parts of a name in kanji no source knows,
+// "読みのわからない部分を省きました: 「汰門」", or empty.
+std::string UnknownPartsMessage(const std::vector<std::string>& unknown);
 
 }  // namespace sorane

@@ -168,6 +168,11 @@ class Reader {
     item.marked_long = marked_long;
     item.begin = from.begin;
     item.end = from.end;
+    // Offsets come in order, as the items do.
+    while (next_piece_ < how_.piece_starts.size() && how_.piece_starts[next_piece_] < from.begin)
+      ++next_piece_;
+    item.piece_start =
+        next_piece_ < how_.piece_starts.size() && how_.piece_starts[next_piece_] == from.begin;
     items_.push_back(item);
   }
 
@@ -233,6 +238,7 @@ class Reader {
 
   const NameReading& how_;
   std::vector<NameItem>& items_;
+  std::size_t next_piece_ = 0;
   Characters characters_;
   std::u32string letters_;
   KanaWord romaji_;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ struct NameItem {
   bool from_romaji = false;
   // Left out by the official spelling.
   bool omitted = false;
+  // Begins a piece of a name read from kanji (清浦: きよ|うら): the official
+  // spelling never joins it to the kana before it as a long vowel.
+  bool piece_start = false;
   // kKana: the hiragana; kTyped: the character as typed; otherwise 0.
   char32_t character = 0;
   // Where the item came from in the name, in bytes.
@@ -45,6 +49,9 @@ struct NameReading {
   // Letters that cannot be read as romaji go on as typed (for showing the
   // reading of a name while it is typed) instead of raising Error.
   bool lenient = false;
+  // Byte offsets where a piece of a reading begins (NameItem::piece_start),
+  // ascending.
+  std::span<const std::uint32_t> piece_starts = {};
 };
 
 // Reads `name` (UTF-8; malformed bytes read as U+FFFD) into `items`, which is

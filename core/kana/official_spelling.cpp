@@ -37,15 +37,20 @@ std::vector<bool> OmittedKana(std::u32string_view reading, std::vector<bool> lon
 }
 
 void MarkOmittedKana(std::vector<NameItem>& items, const NameLexicon& lexicon) {
+  // A word, or a piece of one where a reading from kanji says where its
+  // pieces begin: each is decided on its own.
   std::vector<std::size_t> word;
   std::u32string reading;
   for (std::size_t i = 0; i <= items.size(); ++i) {
-    if (i == items.size() || items[i].kind == NameItemKind::kSpace) {
+    const bool ends =
+        i == items.size() || items[i].kind == NameItemKind::kSpace || items[i].piece_start;
+    if (ends) {
       if (!word.empty()) MarkWord(items, word, lexicon, reading);
       word.clear();
-    } else if (items[i].kind != NameItemKind::kDropped) {
-      word.push_back(i);
     }
+    if (i < items.size() && items[i].kind != NameItemKind::kDropped &&
+        items[i].kind != NameItemKind::kSpace)
+      word.push_back(i);
   }
 }
 

@@ -24,7 +24,8 @@ std::vector<bool> DecideLongVowels(std::u32string_view reading, const NameLexico
 std::vector<bool> OmittedKana(std::u32string_view reading, std::vector<bool> long_vowels);
 
 // Marks as omitted, in each word of `items` (the items between word
-// breaks), the kana OmittedKana leaves out and those the input marked long.
+// breaks, or between the piece starts a reading from kanji gives), the
+// kana OmittedKana leaves out and those the input marked long.
 void MarkOmittedKana(std::vector<NameItem>& items, const NameLexicon& lexicon);
 
 // The kana (UTF-8) the official spelling keeps of `name`: the name read

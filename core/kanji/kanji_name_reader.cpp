@@ -198,6 +198,10 @@ void PutFirst(KanjiNamePart& part, const KanaReading& reading, bool counted) {
 // The split of a name written without a space: both parts known (the
 // strongest such pair), else the longest known family name.
 std::pair<NameSplit, std::size_t> SplitUnspaced(const NameText& text) {
+  // A family name of two kanji on its own (佐藤) is not split into a
+  // family name and a given name of one kanji each.
+  if (text.size() <= 2 && Strength(text, 0, text.size(), Kind::kFamily))
+    return {NameSplit::kNone, 0};
   std::optional<std::size_t> best_at;
   long best_strength = -1;
   std::optional<std::size_t> longest_family;
@@ -341,6 +345,18 @@ KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view nam
       continue;
     result.whole_names.push_back({person.family, person.given, true});
   }
+  // Of several well-known people of one spelling, the one whose reading the
+  // parts' own ranking puts first (伊藤博文: ひろぶみ, not はくぶん).
+  const auto rank = [](const KanjiNamePart& part, const KanaReading& reading) {
+    for (std::size_t r = 0; r < part.readings.size(); ++r)
+      if (part.readings[r].kana == reading.kana) return r;
+    return part.readings.size();
+  };
+  std::stable_sort(result.whole_names.begin(), result.whole_names.end(),
+                   [&](const KanjiNameCandidate& a, const KanjiNameCandidate& b) {
+                     return rank(result.parts[0], a.family) + rank(result.parts[1], a.given) <
+                            rank(result.parts[0], b.family) + rank(result.parts[1], b.given);
+                   });
   // One well-known person makes a part certain where the person's reading
   // is the part's own best one, or the part is known only through the
   // person; where the two differ, the sources disagree: ambiguous.

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "core/io/error.h"
 
 namespace sorane {
@@ -13,7 +15,10 @@ MappedFile::MappedFile(const std::filesystem::path& path, std::size_t max_bytes)
   // Non-blocking, so that a FIFO in the file's place cannot hang the
   // program before it is refused.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw FileOpenError(path.string());
+  if (fd < 0) {
+    if (errno == ENOENT) throw FileMissingError(path.string());
+    throw FileOpenError(path.string());
+  }
   struct stat status {};
   if (::fstat(fd, &status) != 0) {
     ::close(fd);

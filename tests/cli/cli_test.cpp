@@ -68,8 +68,7 @@ TEST(CliConvert, WarnsAboutDroppedCharactersAndMalformedUtf8) {
     std::string err;
   } cases[] = {
       {"やまだ たろう\n", "야마다 다로우\n", ""},
-      {"山田 たろう\n", " 다로우\n",
-       "sorane-cli: 1行目: 変換できない文字を省きました: 「山」「田」\n"},
+      {"☆☆ たろう\n", " 다로우\n", "sorane-cli: 1行目: 変換できない文字を省きました: 「☆」「☆」\n"},
       {"んじろう\n", "지로우\n", "sorane-cli: 1行目: 変換できない文字を省きました: 「ん」\n"},
       {"ーたろう\n", "다로우\n", "sorane-cli: 1行目: 変換できない文字を省きました: 「ー」\n"},
       {"ゔ? や\n", "부 야\n", "sorane-cli: 1行目: 変換できない文字を省きました: 「?」\n"},
@@ -119,6 +118,43 @@ TEST(CliConvert, AfterTwoDashesEveryArgumentIsAName) {
   EXPECT_EQ(result.exit_code, 1);
 }
 
+// Names in kanji: the best reading converted; a part of several readings
+// told with the others (status 0), a part no source knows left out and
+// reported (status 1); --readings lists the candidates.
+TEST(CliKanji, BestReadingNotesAndUnknownParts) {
+  const auto certain = RunProcess(kCli, {"山田太郎", "--official", "清浦 奎吾"});
+  EXPECT_EQ(certain.out, "야마다 다로\n기요우라 게이고\n");
+  EXPECT_EQ(certain.err, "");
+  EXPECT_EQ(certain.exit_code, 0);
+
+  const auto ambiguous = RunProcess(kCli, {"中村 花子"});
+  EXPECT_EQ(ambiguous.out, "나카무라 하나코\n");
+  EXPECT_NE(ambiguous.err.find("「花子」を「はなこ」と読みました (ほかの読み: "), std::string::npos)
+      << ambiguous.err;
+  EXPECT_EQ(ambiguous.exit_code, 0);
+
+  const auto unknown = RunProcess(kCli, {"堀内 汰門"});
+  EXPECT_EQ(unknown.out, "호리우치 \n");
+  EXPECT_NE(unknown.err.find("読みのわからない部分を省きました: 「汰門」"), std::string::npos)
+      << unknown.err;
+  EXPECT_EQ(unknown.exit_code, 1);
+}
+
+TEST(CliKanji, ReadingsListsTheCandidatesOfEachName) {
+  const auto result = RunProcess(kCli, {"--readings", "清浦奎吾", "やまだ たろう", "堀内 汰門"});
+  // A name's candidates, then an empty line; a name without kanji has one.
+  EXPECT_TRUE(result.out.starts_with("きようら けいご\t기요우라 게이고\n")) << result.out;
+  EXPECT_NE(result.out.find("\n\nやまだ たろう\t야마다 다로우\n\n"), std::string::npos)
+      << result.out;
+  EXPECT_TRUE(result.out.ends_with("\n\n\n")) << result.out;  // 汰門: no candidates
+  EXPECT_NE(result.err.find("「汰門」"), std::string::npos) << result.err;
+  EXPECT_EQ(result.exit_code, 1);
+
+  const auto hex = RunProcess(kCli, {"--readings", "--format", "hex", "--official", "佐藤"});
+  EXPECT_TRUE(hex.out.starts_with("さとう\t&#xc0ac;&#xd1a0;\n")) << hex.out;
+  EXPECT_EQ(RunProcess(kCli, {"--readings", "--png", "x.png", "山田"}).exit_code, 2);
+}
+
 // A ー with nothing to lengthen is named in both spellings.
 TEST(CliConvert, ALongVowelMarkWithNoVowelIsNamed) {
   const struct {
@@ -152,9 +188,9 @@ TEST(CliConvert, ControlCharactersInMessagesAreShownByCodePoint) {
 // after the line it is about.
 TEST(CliConvert, WarningsKeepTheirPlaceAmongTheLines) {
   const auto result =
-      RunProcess("/bin/sh", {"-c", "exec \"$0\" 2>&1", kCli}, "やまだ\n山だ\nすずき\n");
+      RunProcess("/bin/sh", {"-c", "exec \"$0\" 2>&1", kCli}, "やまだ\n☆だ\nすずき\n");
   EXPECT_EQ(result.out,
-            "야마다\n다\nsorane-cli: 2行目: 変換できない文字を省きました: 「山」\n스즈키\n");
+            "야마다\n다\nsorane-cli: 2行目: 変換できない文字を省きました: 「☆」\n스즈키\n");
 }
 
 // Output that cannot be written is an error, reported once.

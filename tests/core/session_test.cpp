@@ -21,7 +21,7 @@ class SessionTest : public ::testing::Test {
  protected:
   // A data folder holding the built program's data files.
   void SetUp() override {
-    for (const char* name : {"sok.dll", "euc2uni.dll", "names.dat"}) {
+    for (const char* name : {"sok.dll", "euc2uni.dll", "names.dat", "kanji_names.dat"}) {
       fs::copy_file(fs::path(SORANE_APP_DIR) / name, data_ / name);
     }
   }
@@ -49,11 +49,55 @@ TEST_F(SessionTest, ConvertsInTheDefaultAndTheOfficialSpelling) {
   EXPECT_EQ(session.Convert("サトウ タロウ"), sato_taro);
 
   session.SetOfficialSpelling(false);
-  const NameConversion kanji = session.ConvertName("山さと");
-  EXPECT_EQ(kanji.codes, (CodeList{0xC0AC, 0xD1A0}));
-  EXPECT_EQ(kanji.dropped, std::vector<std::string>{"山"});
+  const NameConversion star = session.ConvertName("☆さと");
+  EXPECT_EQ(star.codes, (CodeList{0xC0AC, 0xD1A0}));
+  EXPECT_EQ(star.dropped, std::vector<std::string>{"☆"});
   EXPECT_THROW(session.Convert("ゃま"), Error);
   EXPECT_EQ(Session::Reading("yamada tarou"), "やまだ たろう");
+}
+
+// A name in kanji is read with the kanji lexicon, loaded at the first such
+// name; its pieces keep the official spelling's vowels apart, a part no
+// source knows is left out, and a reading the user chose wins, also in the
+// next session.
+TEST_F(SessionTest, NamesInKanji) {
+  Session session(data_, settings_);
+  session.LoadDictionary();
+  session.LoadLexicon();
+  EXPECT_EQ(session.Convert("山田 太郎"), session.Convert("やまだ たろう"));
+  session.SetOfficialSpelling(true);
+  // 清浦: きよ|うら, no long vowel across the pieces (the kana alone lose it).
+  EXPECT_EQ(session.Convert("清浦 奎吾"),
+            (CodeList{0xAE30, 0xC694, 0xC6B0, 0xB77C, 32, 0xAC8C, 0xC774, 0xACE0}));
+  EXPECT_EQ(session.Convert("きようら けいご"),
+            (CodeList{0xAE30, 0xC694, 0xB77C, 32, 0xAC8C, 0xC774, 0xACE0}));
+  session.SetOfficialSpelling(false);
+
+  const NameConversion unknown = session.ConvertName("堀内 汰門");
+  EXPECT_EQ(unknown.unknown, std::vector<std::string>{"汰門"});
+  EXPECT_EQ(unknown.codes, session.Convert("ほりうち "));
+  session.RememberReading(U"汰門", U"たもん");
+  EXPECT_TRUE(session.ConvertName("堀内 汰門").unknown.empty());
+
+  Session next(data_, settings_);
+  next.LoadDictionary();
+  next.LoadRememberedReadings();
+  EXPECT_EQ(next.Convert("堀内汰門"), next.Convert("ほりうち たもん"));
+  EXPECT_EQ(next.ReadingsOf("堀内 汰門").Candidates(1)[0].Utf8(), "ほりうち たもん");
+}
+
+TEST_F(SessionTest, AKanjiLexiconThatCannotBeReadIsReportedForNamesThatNeedIt) {
+  fs::remove(data_ / "kanji_names.dat");
+  Session session(data_, settings_);
+  session.LoadDictionary();
+  EXPECT_EQ(session.Convert("やまだ"), (CodeList{0xC57C, 0xB9C8, 0xB2E4}));
+  try {
+    session.Convert("山田");
+    ADD_FAILURE();
+  } catch (const Error& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "ファイル " + (data_ / "kanji_names.dat").string() + " が見つかりません");
+  }
 }
 
 // A missing dictionary is reported (nothing could be converted without it);

@@ -65,7 +65,7 @@ TEST(KanjiLexicon, EncodeRefusesWhatTheLayoutCannotHold) {
 
 TEST(KanjiLexicon, FilesThatCannotBeReadAreRefused) {
   sorane::testing::ScratchDir dir;
-  EXPECT_THROW(KanjiLexicon::LoadFile(dir / "none.dat"), sorane::FileOpenError);
+  EXPECT_THROW(KanjiLexicon::LoadFile(dir / "none.dat"), sorane::FileMissingError);
   EXPECT_THROW(KanjiLexicon::LoadFile(dir.path()), sorane::Error);
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   EXPECT_THROW(KanjiLexicon::LoadFile(dir / "fifo"), sorane::FileNotRegularError);

@@ -1,0 +1,65 @@
+#include "core/settings/remembered_readings.h"
+
+#include <algorithm>
+
+#include "core/io/error.h"
+#include "core/io/files.h"
+#include "core/kana/kana_reading.h"
+#include "core/settings/block_file.h"
+#include "core/settings/settings_location.h"
+#include "core/text/text_lists.h"
+#include "core/text/utf8_text.h"
+
+namespace sorane {
+namespace {
+
+bool IsUsable(std::u32string_view text) {
+  return !text.empty() && std::none_of(text.begin(), text.end(), [](char32_t c) {
+    return c == U'\t' || c == U'\n' || c == U'\r' || c == utf8::kReplacementCharacter;
+  });
+}
+
+bool IsHiraganaReading(std::u32string_view reading) {
+  return std::all_of(reading.begin(), reading.end(),
+                     [](char32_t c) { return kana::IsHiragana(c) || c == U'ー'; });
+}
+
+}  // namespace
+
+void RememberedReadings::Load() {
+  readings_.clear();
+  if (path_.empty() || !IsExistingFile(path_)) return;
+  const std::string text = ReadWholeFile(path_, kMaxFileSize);
+  ForEachLine(text, [this](std::string_view line) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return;
+    std::u32string written = utf8::Decode(line.substr(0, tab));
+    std::u32string reading = utf8::Decode(line.substr(tab + 1));
+    if (IsUsable(written) && IsUsable(reading) && IsHiraganaReading(reading))
+      readings_[std::move(written)] = std::move(reading);
+  });
+}
+
+std::optional<std::u32string> RememberedReadings::Find(std::u32string_view written) const {
+  const auto found = readings_.find(written);
+  if (found == readings_.end()) return std::nullopt;
+  return found->second;
+}
+
+void RememberedReadings::Remember(std::u32string_view written, std::u32string_view reading) {
+  if (!IsUsable(written) || !IsUsable(reading) || !IsHiraganaReading(reading))
+    throw Error("読みはひらがなで入力してください");
+  readings_[std::u32string(written)] = std::u32string(reading);
+  if (path_.empty()) return;
+  std::string text;
+  for (const auto& [remembered, remembered_reading] : readings_) {
+    text += utf8::Encode(remembered);
+    text += '\t';
+    text += utf8::Encode(remembered_reading);
+    text += '\n';
+  }
+  CreateSettingsFolder(path_);
+  WriteBlockFile(path_, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+}  // namespace sorane
