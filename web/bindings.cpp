@@ -1,0 +1,129 @@
+// The core as the page's script sees it (web/page.js): one object holding
+// the loaded data and glyph sets, answering in JavaScript's terms. Bytes
+// come in as Uint8Array (embind takes them as std::string) and go out as
+// new Uint8Array copies, never as views into the module's memory, which
+// moves when it grows. An error of the core reaches the script as an Error
+// with the core's message, which the page shows as it is.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "encoding/uni2euc.h"
+#include "framework/bmp_reader.h"
+#include "framework/error.h"
+#include "keyboard/clipboard_export.h"
+#include "keyboard/glyph_set.h"
+#include "keyboard/hangul_picture.h"
+
+namespace {
+
+using emscripten::val;
+
+std::span<const std::uint8_t> SpanOf(const std::string& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
+val BytesOf(std::span<const std::uint8_t> bytes) {
+  return val::global("Uint8Array").new_(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+}
+
+sorane::CodeList CodesOf(const val& codes) {
+  return emscripten::vecFromJSArray<std::int32_t>(codes);
+}
+
+// Runs `work`, turning an exception of the core into a JavaScript Error.
+template <typename Work>
+auto ErrorsAsJavaScript(Work&& work) {
+  try {
+    return work();
+  } catch (const std::exception& error) {
+    val::global("Error").new_(std::string(error.what())).throw_();
+  }
+}
+
+class PageCore {
+ public:
+  // euc2uni.dll as the desktop reads it.
+  void LoadCodeTable(const std::string& bytes) {
+    ErrorsAsJavaScript([&] { code_table_.LoadBytes(bytes); });
+  }
+
+  // The glyph set of `scale` from its BMP files, `files` an object from file
+  // name ("imG.bmp") to bytes. A file missing or damaged leaves no set of
+  // that scale.
+  void LoadGlyphSet(int scale, const val& files) {
+    ErrorsAsJavaScript([&] {
+      sorane::GlyphSet set;
+      const auto read = [&files](std::string_view name) {
+        const std::string file_name = std::string(name) + ".bmp";
+        const val bytes = files[file_name];
+        if (bytes.isUndefined()) throw sorane::Error("グリフ " + file_name + " がありません");
+        return sorane::ReadMonoBmp(SpanOf(bytes.as<std::string>()));
+      };
+      for (const std::string_view name : sorane::kSheetNames) set.sheets.push_back(read(name));
+      for (const std::string_view name : sorane::kJamoGlyphNames) set.jamo.push_back(read(name));
+      glyph_sets_[scale] = std::move(set);
+    });
+  }
+
+  bool HasGlyphSet(int scale) const { return glyph_sets_.contains(scale); }
+
+  // The result picture of `codes` drawn from the set of `scale`, as RGBA
+  // bytes for a canvas of 329 × 24 times `scale`: the ink opaque black, the
+  // rest transparent, as sorane-cli's PNG keeps it.
+  val Draw(const val& codes, int scale) const {
+    return ErrorsAsJavaScript([&] {
+      const auto set = glyph_sets_.find(scale);
+      if (set == glyph_sets_.end()) {
+        throw sorane::Error("倍率 " + std::to_string(scale) + " のグリフがありません");
+      }
+      const sorane::MonoBitmap picture =
+          sorane::DrawHangulMono(CodesOf(codes), set->second, sorane::kResultImageWidth,
+                                 sorane::kResultImageHeight, scale);
+      std::vector<std::uint8_t> rgba(static_cast<std::size_t>(picture.Width()) *
+                                     static_cast<std::size_t>(picture.Height()) * 4);
+      std::size_t at = 3;
+      for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x, at += 4) {
+          if (picture.Pixel(x, y) == sorane::kBlack) rgba[at] = 0xFF;
+        }
+      }
+      return BytesOf(rgba);
+    });
+  }
+
+  // What Copy places for `codes` in `pattern` (tpUnicode … tpHexRef):
+  // {text: the CF_TEXT bytes, unicode: the CF_UNICODETEXT block or null}.
+  val Copy(const val& codes, int pattern) const {
+    return ErrorsAsJavaScript([&] {
+      const auto content = sorane::EncodeForCopy(CodesOf(codes), pattern, code_table_);
+      if (!content)
+        throw sorane::Error("コピーのパターン " + std::to_string(pattern) + " はありません");
+      val result = val::object();
+      result.set("text", BytesOf(SpanOf(content->text)));
+      result.set("unicode", content->unicode ? BytesOf(*content->unicode) : val::null());
+      return result;
+    });
+  }
+
+ private:
+  sorane::TUni2Euc code_table_;
+  std::map<int, sorane::GlyphSet> glyph_sets_;
+};
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(sorane_page) {
+  emscripten::class_<PageCore>("PageCore")
+      .constructor<>()
+      .function("loadCodeTable", &PageCore::LoadCodeTable)
+      .function("loadGlyphSet", &PageCore::LoadGlyphSet)
+      .function("hasGlyphSet", &PageCore::HasGlyphSet)
+      .function("draw", &PageCore::Draw)
+      .function("copy", &PageCore::Copy);
+}

@@ -1,0 +1,163 @@
+# The page, built with Emscripten (`cmake --preset wasm`): the core as a
+# WebAssembly module, its data and glyph sets packed into scripts, and the
+# page's own files, all in ${SORANE_WEB_PAGE_DIR}.
+
+# --- what a native build makes for this one ------------------------------------
+# The generators run on the build machine, so they come from a native build
+# of this tree: the one named here (which its caller keeps built), or one
+# this build configures and builds itself in host/.
+set(SORANE_HOST_BUILD_DIR "" CACHE PATH
+    "Native build of this tree whose generators, data files and sorane-cli the page uses (empty: build one in host/)")
+# The native targets the page needs: the data files, the generators of
+# sources, and sorane-cli, which the browser tests compare with.
+set(host_targets sok_data euc_table_data name_lexicon_data cp932-key-generate sorane-cli)
+if(SORANE_HOST_BUILD_DIR)
+  get_filename_component(host_dir ${SORANE_HOST_BUILD_DIR} ABSOLUTE)
+  add_custom_target(host_build)
+else()
+  set(host_dir ${CMAKE_BINARY_DIR}/host)
+endif()
+set(host_app_dir ${host_dir}/app)
+set(host_data ${host_app_dir}/sok.dll ${host_app_dir}/euc2uni.dll ${host_app_dir}/names.dat)
+set(SORANE_HOST_CLI ${host_app_dir}/sorane-cli)
+set(host_tools cp932-key-generate)
+
+if(SORANE_HOST_BUILD_DIR)
+  foreach(file ${host_data} ${SORANE_HOST_CLI})
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "${file} is missing: build ${host_dir} first (targets ${host_targets})")
+    endif()
+  endforeach()
+else()
+  include(ExternalProject)
+  # Its own generator and compiler: nothing of Emscripten's toolchain.
+  list(TRANSFORM host_targets PREPEND "--target;" OUTPUT_VARIABLE host_target_args)
+  set(host_byproducts ${host_data} ${SORANE_HOST_CLI})
+  foreach(tool ${host_tools})
+    list(APPEND host_byproducts ${host_dir}/tools/${tool})
+  endforeach()
+  ExternalProject_Add(host_build
+    SOURCE_DIR ${CMAKE_SOURCE_DIR}
+    BINARY_DIR ${host_dir}
+    CMAKE_GENERATOR Ninja
+    CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DSORANE_BUILD_TESTS=OFF -DSORANE_BUILD_BENCH=OFF
+               -DSORANE_BUILD_WEB=OFF
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> ${host_target_args}
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND ""
+    BUILD_BYPRODUCTS ${host_byproducts})
+endif()
+
+foreach(tool ${host_tools})
+  add_executable(${tool} IMPORTED)
+  set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${host_dir}/tools/${tool})
+endforeach()
+
+# --- the core ------------------------------------------------------------------
+# Emscripten's linker runs its JavaScript tools under the machine's Node.js,
+# which finds Debian's packages of them only through NODE_PATH.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+
+add_custom_command(
+  OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/cp932_keys.cpp
+  COMMAND cp932-key-generate ${CMAKE_CURRENT_BINARY_DIR}/cp932_keys.cpp
+  DEPENDS host_build ${host_dir}/tools/cp932-key-generate
+  COMMENT "Generating the code page 932 key tables"
+  VERBATIM)
+
+# The core's sources without the desktop's: what the page calls and what
+# that needs. The linker keeps only what the bindings reach.
+set(core_sources
+  framework/error.cpp framework/text_lists.cpp framework/integer_text.cpp
+  framework/bitmap.cpp framework/bmp_reader.cpp framework/clipboard.cpp
+  framework/memory_clipboard.cpp
+  app/first_row_index.cpp app/kana_dictionary.cpp app/kana_splitter.cpp
+  app/name_conversion.cpp app/short_key_index.cpp
+  keyboard/keyboard.cpp keyboard/clipboard_export.cpp keyboard/hangul_picture.cpp
+  encoding/uni2euc.cpp)
+list(TRANSFORM core_sources PREPEND ${CMAKE_SOURCE_DIR}/)
+add_library(sorane_web_core STATIC ${core_sources} ${CMAKE_CURRENT_BINARY_DIR}/cp932_keys.cpp)
+target_include_directories(sorane_web_core PUBLIC ${CMAKE_SOURCE_DIR})
+# The core reports its errors as exceptions, which the page shows.
+target_compile_options(sorane_web_core PUBLIC -fexceptions)
+
+add_executable(sorane_web_module bindings.cpp)
+target_link_libraries(sorane_web_module PRIVATE sorane_web_core)
+target_link_options(sorane_web_module PRIVATE
+  -fexceptions -lembind
+  # One function, createSoraneCore(), that the page calls with the module's
+  # bytes: the page loads them itself, since a page opened from disk may
+  # not fetch a file.
+  -sMODULARIZE=1 -sEXPORT_NAME=createSoraneCore -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1 -sFILESYSTEM=0
+  # Nothing evaluated from strings, so a strict content security policy
+  # keeps working.
+  -sDYNAMIC_EXECUTION=0)
+set_target_properties(sorane_web_module PROPERTIES
+  OUTPUT_NAME sorane-core SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/module)
+set(module_dir ${CMAKE_CURRENT_BINARY_DIR}/module)
+
+# --- the page folder -------------------------------------------------------------
+set(SORANE_WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+set(page_sources index.html page.css page.js data_scripts.js)
+set(page_outputs)
+foreach(file ${page_sources})
+  add_custom_command(
+    OUTPUT ${SORANE_WEB_PAGE_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${file} ${SORANE_WEB_PAGE_DIR}/${file}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${file}
+    VERBATIM)
+  list(APPEND page_outputs ${SORANE_WEB_PAGE_DIR}/${file})
+endforeach()
+add_custom_command(
+  OUTPUT ${SORANE_WEB_PAGE_DIR}/sorane-core.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${module_dir}/sorane-core.js ${SORANE_WEB_PAGE_DIR}/sorane-core.js
+  DEPENDS sorane_web_module
+  VERBATIM)
+list(APPEND page_outputs ${SORANE_WEB_PAGE_DIR}/sorane-core.js)
+
+# Each data script carries files compressed, for the page to load on demand
+# (data_scripts.js); pack_data.js writes them. DEPENDS names what makes the
+# files, when the build does.
+find_program(SORANE_NODE node REQUIRED)
+function(sorane_data_script key)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FILES;DEPENDS")
+  set(script ${SORANE_WEB_PAGE_DIR}/data/${key}.js)
+  set(pairs)
+  foreach(file ${arg_FILES})
+    get_filename_component(name ${file} NAME)
+    list(APPEND pairs ${name}=${file})
+  endforeach()
+  add_custom_command(
+    OUTPUT ${script}
+    COMMAND ${SORANE_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pack_data.js ${script} ${key} ${pairs}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/pack_data.js ${arg_DEPENDS}
+    COMMENT "Packing data/${key}.js"
+    VERBATIM)
+  set(page_outputs ${page_outputs} ${script} PARENT_SCOPE)
+endfunction()
+
+# The module's .wasm file comes with its .js file.
+sorane_data_script(core FILES ${module_dir}/sorane-core.wasm DEPENDS sorane_web_module)
+sorane_data_script(kana FILES ${host_app_dir}/sok.dll ${host_app_dir}/euc2uni.dll
+                   DEPENDS host_build ${host_app_dir}/sok.dll ${host_app_dir}/euc2uni.dll)
+sorane_data_script(lexicon FILES ${host_app_dir}/names.dat
+                   DEPENDS host_build ${host_app_dir}/names.dat)
+set(glyph_dir ${CMAKE_SOURCE_DIR}/resources/glyphs)
+foreach(scale 1 2)
+  if(scale EQUAL 1)
+    file(GLOB glyph_files CONFIGURE_DEPENDS ${glyph_dir}/*.bmp)
+  else()
+    file(GLOB glyph_files CONFIGURE_DEPENDS ${glyph_dir}/${scale}x/*.bmp)
+  endif()
+  sorane_data_script(glyphs-${scale}x FILES ${glyph_files} DEPENDS ${glyph_files})
+endforeach()
+
+add_custom_target(web_page ALL DEPENDS ${page_outputs})
+
+if(SORANE_BUILD_TESTS)
+  enable_testing()
+  set(SORANE_WEB_TEST_CLI ${SORANE_HOST_CLI})
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tests/web ${CMAKE_BINARY_DIR}/tests/web)
+endif()
