@@ -20,7 +20,13 @@ packages=(
   # the end-to-end tests under a window manager, a Japanese input method
   # and Wayland
   openbox ibus ibus-mozc dbus libglib2.0-bin sway wtype wl-clipboard qt6-wayland
+  # the web page (web/) and its tests in a real browser (tests/web/)
+  emscripten chromium
 )
+# Emscripten and the browser tests run under Node.js, which emscripten
+# brings; npm installs the tests' driver. A Node.js from elsewhere comes
+# with its own npm, which Debian's package would conflict with.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -157,7 +157,6 @@ endforeach()
 add_custom_target(web_page ALL DEPENDS ${page_outputs})
 
 if(SORANE_BUILD_TESTS)
-  enable_testing()
   set(SORANE_WEB_TEST_CLI ${SORANE_HOST_CLI})
   add_subdirectory(${CMAKE_SOURCE_DIR}/tests/web ${CMAKE_BINARY_DIR}/tests/web)
 endif()

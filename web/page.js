@@ -181,8 +181,10 @@
     } catch (error) {
       showError(error);
     }
-    // Counted with a result or an error, for whoever waits for one.
+    // Counted with a result or an error, for whoever waits for one; the
+    // mark times it from the page's opening (bench/web_page.js).
     document.body.dataset.conversions = String(Number(document.body.dataset.conversions || 0) + 1);
+    performance.mark('sorane:converted');
   }
 
   // The address of the page now shows the name, so it can be passed on.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a user meets it. Builds the package, checks it with
 # lintian (no errors), desktop-file-validate and appstreamcli, installs it
-# with apt-get, and then, as a new unprivileged user with a home of their
+# with apt-get, checks that the web page went in whole, and then, as a new
+# unprivileged user with a home of their
 # own: runs sorane-cli from PATH, opens the window in a virtual X server,
 # closes it through the menu, and checks that no error box appeared and that
 # the settings went to ~/.config/sorane/hansok.dat and were read from there
@@ -60,6 +61,9 @@ DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=60
   "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get install"; }
 [ "$(readlink -f /usr/bin/sorane)" = /usr/lib/sorane/sorane ] || fail "/usr/bin/sorane"
 [ "$(readlink -f /usr/bin/sorane-cli)" = /usr/lib/sorane/sorane-cli ] || fail "/usr/bin/sorane-cli"
+# The web page, whole: the browser tests (tests/web/) try the same folder.
+diff -r "$build/wasm/page" /usr/share/sorane/web >"$work/web.diff" ||
+  { cat "$work/web.diff" >&2; fail "/usr/share/sorane/web is not the built page"; }
 
 # A user of their own, with a home nobody else has written to.
 user=sorane-test-$$
@@ -168,7 +172,7 @@ user_session() {
 "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 purge -y -q sorane >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log" >&2; fail "apt-get purge"; }
 installed=
-for path in /usr/bin/sorane /usr/bin/sorane-cli /usr/lib/sorane; do
+for path in /usr/bin/sorane /usr/bin/sorane-cli /usr/lib/sorane /usr/share/sorane; do
   [ ! -e "$path" ] && [ ! -L "$path" ] || fail "$path is left after removal"
 done
 echo "package test passed"
