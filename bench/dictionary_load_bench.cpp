@@ -15,7 +15,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/kana_dictionary.h"
+#include "core/kana/kana_dictionary.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void Measure(const char* what, bool distinct_keys) {
   const double file_mb = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
   std::filesystem::remove(path);
   std::printf("%-22s %9d rows  %5.1f MB file  %.2f s  +%.0f MB peak (%.1f x the file)\n", what,
-              dictionary.slKana().Count(), file_mb, took.count(),
+              dictionary.Keys().Count(), file_mb, took.count(),
               static_cast<double>(PeakKilobytes() - before) / 1e3,
               static_cast<double>(PeakKilobytes() - before) / 1e3 / file_mb);
 }

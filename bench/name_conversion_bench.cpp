@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "app/name_conversion.h"
 #include "bench/shipped_dictionary.h"
-#include "framework/cp932_text.h"
+#include "core/kana/name_conversion.h"
+#include "core/text/cp932_text.h"
 
 namespace {
 

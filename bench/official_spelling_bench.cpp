@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "app/name_conversion.h"
-#include "app/name_lexicon.h"
-#include "app/official_spelling.h"
 #include "bench/shipped_dictionary.h"
-#include "framework/cp932_text.h"
+#include "core/kana/name_conversion.h"
+#include "core/kana/name_lexicon.h"
+#include "core/kana/official_spelling.h"
+#include "core/text/cp932_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // folder, SORANE_APP_DIR), loaded once per benchmark run.
 #pragma once
 
-#include "app/kana_dictionary.h"
+#include "core/kana/kana_dictionary.h"
 
 inline const sorane::KanaDictionary& ShippedDictionary() {
   static const sorane::KanaDictionary dictionary = [] {

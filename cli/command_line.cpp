@@ -1,5 +1,9 @@
 #include "cli/command_line.h"
 
+#include <getopt.h>
+
+#include <string_view>
+
 #include "cli/png_output.h"
 
 namespace sorane::cli {
@@ -33,48 +37,60 @@ const char* const kScaleValues = "--scale には 1 か 2 を指定してくだ�
 
 const char* const kPngNeedsPattern = "名前が複数のときは --png のファイル名に {n} を入れてください";
 
-std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string>& args) {
+std::variant<Options, UsageError> ParseCommandLine(int argc, char** argv) {
+  enum LongOnly { kFormat = 0x100, kPng, kScale, kOfficial };
+  static const option kOptions[] = {
+      {"format", required_argument, nullptr, kFormat},
+      {"png", required_argument, nullptr, kPng},
+      {"scale", required_argument, nullptr, kScale},
+      {"official", no_argument, nullptr, kOfficial},
+      {"help", no_argument, nullptr, 'h'},
+      {nullptr, 0, nullptr, 0},
+  };
   Options options;
-  bool only_names = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (only_names || arg.empty() || arg[0] != '-' || arg == "-") {
-      options.names.push_back(arg);
-    } else if (arg == "--") {
-      only_names = true;
-    } else if (arg == "--official") {
-      options.official = true;
-    } else if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--format" || arg.starts_with("--format=")) {
-      std::string value;
-      if (arg == "--format") {
-        if (i + 1 == args.size()) return UsageError{"--format には形式名が必要です"};
-        value = args[++i];
-      } else {
-        value = arg.substr(std::string("--format=").size());
+  // Our own messages, in Japanese: getopt says nothing, and a missing value
+  // comes back as ':'.
+  opterr = 0;
+  optind = 0;  // a fresh scan, also when parsing again
+  for (;;) {
+    const int found = getopt_long(argc, argv, ":h", kOptions, nullptr);
+    if (found == -1) break;
+    // The option as typed, for messages: the argument getopt just stepped
+    // over (a missing value or an unknown option has none after it).
+    const std::string typed = optind > 0 && optind <= argc ? argv[optind - 1] : "";
+    switch (found) {
+      case 'h':
+        options.help = true;
+        break;
+      case kOfficial:
+        options.official = true;
+        break;
+      case kFormat: {
+        const auto format = ParseOutputFormat(optarg);
+        if (!format) return UsageError{std::string("不明な形式です: ") + optarg};
+        options.format = *format;
+        break;
       }
-      const auto format = ParseOutputFormat(value);
-      if (!format) return UsageError{"不明な形式です: " + value};
-      options.format = *format;
-    } else if (arg == "--png" || arg.starts_with("--png=")) {
-      if (arg == "--png") {
-        if (i + 1 == args.size()) return UsageError{"--png にはファイル名が必要です"};
-        options.png = args[++i];
-      } else {
-        options.png = arg.substr(std::string("--png=").size());
-      }
-      if (options.png.empty()) return UsageError{"--png にはファイル名が必要です"};
-    } else if (arg == "--scale" || arg.starts_with("--scale=")) {
-      const bool separate = arg == "--scale";
-      if (separate && i + 1 == args.size()) return UsageError{kScaleValues};
-      const std::string value = separate ? args[++i] : arg.substr(std::string("--scale=").size());
-      if (value != "1" && value != "2") return UsageError{kScaleValues};
-      options.scale = value == "2" ? 2 : 1;
-    } else {
-      return UsageError{"不明なオプションです: " + arg};
+      case kPng:
+        options.png = optarg;
+        if (options.png.empty()) return UsageError{"--png にはファイル名が必要です"};
+        break;
+      case kScale:
+        if (std::string_view(optarg) != "1" && std::string_view(optarg) != "2")
+          return UsageError{kScaleValues};
+        options.scale = optarg[0] == '2' ? 2 : 1;
+        break;
+      case ':':
+        if (typed.starts_with("--format")) return UsageError{"--format には形式名が必要です"};
+        if (typed.starts_with("--png")) return UsageError{"--png にはファイル名が必要です"};
+        return UsageError{kScaleValues};
+      default:
+        return UsageError{"不明なオプションです: " +
+                          (optopt != 0 ? std::string("-") + static_cast<char>(optopt) : typed)};
     }
   }
+  // getopt has moved every name behind the options, in its order.
+  for (int i = optind; i < argc; ++i) options.names.emplace_back(argv[i]);
   if (options.names.size() > 1 && !options.png.empty() && !IsPngPattern(options.png)) {
     return UsageError{kPngNeedsPattern};
   }

@@ -27,7 +27,8 @@ struct UsageError {
   std::string message;
 };
 
-std::variant<Options, UsageError> ParseCommandLine(const std::vector<std::string>& args);
+// The options and names of a command line as main() receives it.
+std::variant<Options, UsageError> ParseCommandLine(int argc, char** argv);
 
 extern const char* const kHelpText;
 

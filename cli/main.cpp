@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "cli/command_line.h"
 #include "cli/line_reader.h"
 #include "cli/name_warnings.h"
 #include "cli/png_output.h"
 #include "cli/png_writer.h"
-#include "framework/error.h"
-#include "framework/files.h"
+#include "core/io/error.h"
+#include "core/io/files.h"
+#include "core/session.h"
 
 namespace {
 
@@ -127,8 +127,7 @@ void LoadReporting(Load&& load) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  const auto parsed =
-      sorane::cli::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const auto parsed = sorane::cli::ParseCommandLine(argc, argv);
   if (const auto* usage = std::get_if<sorane::cli::UsageError>(&parsed)) {
     std::cerr << "sorane-cli: " << usage->message << "\n"
               << "詳しくは sorane-cli --help を参照してください。\n";

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "framework/cp932_text.h"
+#include "core/text/cp932_text.h"
 
 namespace sorane::cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/kana_splitter.h"
+#include "core/kana/kana_splitter.h"
 
 namespace sorane::cli {
 

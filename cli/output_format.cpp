@@ -5,16 +5,17 @@
 
 #include <charconv>
 
-#include "app/utf8_text.h"
-#include "keyboard/clipboard_export.h"
+#include "core/copy/copy_encoders.h"
+#include "core/settings/settings_block.h"
+#include "core/text/utf8_text.h"
 
 namespace sorane::cli {
 namespace {
 
-// The text of the CF_UNICODETEXT block Copy places for `codes`, as UTF-8:
+// The Unicode text Copy places for `codes`, as UTF-8:
 // the low 16 bits of each code as a UTF-16 unit, codes whose low 16 bits are
-// 0 left out (as the block leaves them out); a surrogate without its partner
-// becomes U+FFFD. Written straight from the codes, without the block.
+// 0 left out; a surrogate without its partner
+// becomes U+FFFD.
 void AppendUnicodeText(const CodeList& codes, std::string& out) {
   const auto unit = [&codes](std::size_t i) {
     return static_cast<char16_t>(static_cast<std::uint32_t>(codes[i]) & 0xFFFF);
@@ -29,7 +30,7 @@ void AppendUnicodeText(const CodeList& codes, std::string& out) {
     if (lead == 0) continue;
     UChar32 c = lead;
     if (U16_IS_SURROGATE(lead)) {
-      // The partner is the next unit the block holds, past any left out.
+      // The partner is the next unit the text holds, past any left out.
       std::size_t next = i + 1;
       while (next < codes.size() && unit(next) == 0) ++next;
       if (U16_IS_SURROGATE_LEAD(lead) && next < codes.size() && U16_IS_TRAIL(unit(next))) {
@@ -53,8 +54,8 @@ void AppendDecimalCodes(const CodeList& codes, std::string& out) {
   }
 }
 
-// The CF_TEXT bytes Copy places in `pattern`, without their terminating zero.
-void AppendCopiedText(const CodeList& codes, TTextPattern pattern, const TUni2Euc& table,
+// The 8-bit text Copy places in `pattern`.
+void AppendCopiedText(const CodeList& codes, TextPattern pattern, const EucKrTable& table,
                       std::string& out) {
   const std::optional<CopyContent> content = EncodeForCopy(codes, pattern, table);
   if (content) out += content->text;
@@ -71,7 +72,7 @@ std::optional<OutputFormat> ParseOutputFormat(std::string_view name) {
   return std::nullopt;
 }
 
-void AppendFormatted(const CodeList& codes, OutputFormat format, const TUni2Euc& table,
+void AppendFormatted(const CodeList& codes, OutputFormat format, const EucKrTable& table,
                      std::string& out) {
   switch (format) {
     case OutputFormat::kUnicode:
@@ -82,13 +83,13 @@ void AppendFormatted(const CodeList& codes, OutputFormat format, const TUni2Euc&
       AppendDecimalCodes(codes, out);
       break;
     case OutputFormat::kEucKr:
-      AppendCopiedText(codes, tpEucKr, table, out);
+      AppendCopiedText(codes, kEucKrText, table, out);
       break;
     case OutputFormat::kDecimalRef:
-      AppendCopiedText(codes, tpDecimalRef, table, out);
+      AppendCopiedText(codes, kDecimalReferences, table, out);
       break;
     case OutputFormat::kHexRef:
-      AppendCopiedText(codes, tpHexRef, table, out);
+      AppendCopiedText(codes, kHexReferences, table, out);
       break;
   }
 }

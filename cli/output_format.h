@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/name_conversion.h"
-#include "encoding/uni2euc.h"
+#include "core/copy/euc_kr_table.h"
+#include "core/kana/name_conversion.h"
 
 namespace sorane::cli {
 
@@ -25,7 +25,7 @@ std::optional<OutputFormat> ParseOutputFormat(std::string_view name);
 
 // Appends the text of `codes` in `format` to `out`, without a line end.
 // `table` is the EUC-KR code table Copy would use.
-void AppendFormatted(const CodeList& codes, OutputFormat format, const TUni2Euc& table,
+void AppendFormatted(const CodeList& codes, OutputFormat format, const EucKrTable& table,
                      std::string& out);
 
 }  // namespace sorane::cli

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "keyboard/glyph_set.h"
-#include "keyboard/hangul_picture.h"
+#include "core/hangul/glyph_set.h"
+#include "core/hangul/hangul_picture.h"
 
 namespace sorane::cli {
 

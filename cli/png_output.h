@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cli/png_writer.h"
-#include "framework/bitmap.h"
-#include "framework/code_list.h"
+#include "core/hangul/bitmap.h"
+#include "core/hangul/code_list.h"
 
 namespace sorane::cli {
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "cli/png_deflate.h"
-#include "framework/error.h"
-#include "framework/files.h"
+#include "core/io/error.h"
+#include "core/io/files.h"
 
 namespace sorane::cli {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/bitmap.h"
+#include "core/hangul/bitmap.h"
 
 namespace sorane::cli {
 

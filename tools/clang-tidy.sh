@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-ci}
 root=$(pwd)
-folders='app|bench|cli|encoding|framework|keyboard|settings|tests|tools|ui'
+folders='bench|cli|core|gui|tests|tools'
 run-clang-tidy -quiet -p "$build" -j "$(nproc)" "^$root/($folders)/" > "$build/clang-tidy.log" 2>&1 ||
   status=$?
 if grep -qE '(warning|error):' "$build/clang-tidy.log"; then

@@ -27,7 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/hangul.h"
+#include "core/hangul/hangul.h"
+#include "core/io/little_endian.h"
 
 namespace {
 
@@ -77,16 +78,6 @@ std::optional<char16_t> RoundTrip(UConverter& converter, unsigned lead, unsigned
   return units[0];
 }
 
-void AppendUint16(std::uint16_t value, std::string& out) {
-  out += static_cast<char>(value & 0xFF);
-  out += static_cast<char>(value >> 8);
-}
-
-void AppendInt32(std::int32_t value, std::string& out) {
-  const auto bits = static_cast<std::uint32_t>(value);
-  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((bits >> shift) & 0xFF);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,10 +107,10 @@ int main(int argc, char** argv) {
   }
 
   std::string output;
-  AppendInt32(static_cast<std::int32_t>(pairs.size()), output);
+  sorane::le::AppendU32(output, static_cast<std::uint32_t>(pairs.size()));
   for (const Pair& pair : pairs) {
-    AppendUint16(pair.euc, output);
-    AppendUint16(pair.uni, output);
+    sorane::le::AppendU16(output, pair.euc);
+    sorane::le::AppendU16(output, pair.uni);
   }
   std::ofstream target(argv[1], std::ios::binary | std::ios::trunc);
   target << output;

@@ -28,6 +28,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <getopt.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -40,9 +42,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/bitmap.h"
-#include "keyboard/glyph_geometry.h"
-#include "keyboard/glyph_set.h"
+#include "core/hangul/bitmap.h"
+#include "core/hangul/glyph_geometry.h"
+#include "core/hangul/glyph_set.h"
+#include "core/io/little_endian.h"
 
 namespace {
 
@@ -172,29 +175,25 @@ std::vector<Bitmap> RenderFitted(Font& font, const std::vector<std::uint32_t>& c
   throw std::runtime_error("glyphs do not fit their squares at any size");
 }
 
-void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 // File header and 40-byte info header of an uncompressed bottom-up BMP.
 std::vector<std::uint8_t> BmpHeaders(const Bitmap& bitmap, int bits, int palette_entries,
                                      std::uint32_t image_size) {
   const std::uint32_t offset = 14 + 40 + 4 * static_cast<std::uint32_t>(palette_entries);
   std::vector<std::uint8_t> out = {'B', 'M'};
-  PutLe(out, offset + image_size, 4);
-  PutLe(out, 0, 4);  // reserved
-  PutLe(out, offset, 4);
-  PutLe(out, 40, 4);
-  PutLe(out, static_cast<std::uint32_t>(bitmap.Width()), 4);
-  PutLe(out, static_cast<std::uint32_t>(bitmap.Height()), 4);
-  PutLe(out, 1, 2);  // planes
-  PutLe(out, static_cast<std::uint32_t>(bits), 2);
-  PutLe(out, 0, 4);  // BI_RGB: uncompressed
-  PutLe(out, image_size, 4);
-  PutLe(out, 0, 4);  // no resolution
-  PutLe(out, 0, 4);
-  PutLe(out, static_cast<std::uint32_t>(palette_entries), 4);
-  PutLe(out, 0, 4);  // all colours important
+  sorane::le::AppendU32(out, offset + image_size);
+  sorane::le::AppendU32(out, 0);  // reserved
+  sorane::le::AppendU32(out, offset);
+  sorane::le::AppendU32(out, 40);
+  sorane::le::AppendU32(out, static_cast<std::uint32_t>(bitmap.Width()));
+  sorane::le::AppendU32(out, static_cast<std::uint32_t>(bitmap.Height()));
+  sorane::le::AppendU16(out, 1);  // planes
+  sorane::le::AppendU16(out, static_cast<std::uint16_t>(bits));
+  sorane::le::AppendU32(out, 0);  // BI_RGB: uncompressed
+  sorane::le::AppendU32(out, image_size);
+  sorane::le::AppendU32(out, 0);  // no resolution
+  sorane::le::AppendU32(out, 0);
+  sorane::le::AppendU32(out, static_cast<std::uint32_t>(palette_entries));
+  sorane::le::AppendU32(out, 0);  // all colours important
   return out;
 }
 
@@ -206,8 +205,8 @@ std::vector<std::uint8_t> MonochromeBmp(const Bitmap& bitmap) {
   const std::uint32_t row_bytes = RowBytes(bitmap.Width(), 1);
   std::vector<std::uint8_t> out =
       BmpHeaders(bitmap, 1, 2, row_bytes * static_cast<std::uint32_t>(bitmap.Height()));
-  PutLe(out, 0x000000, 4);  // entry 0: black
-  PutLe(out, 0xFFFFFF, 4);  // entry 1: white
+  sorane::le::AppendU32(out, 0x000000);  // entry 0: black
+  sorane::le::AppendU32(out, 0xFFFFFF);  // entry 1: white
   for (int y = bitmap.Height() - 1; y >= 0; --y) {
     std::vector<std::uint8_t> row(row_bytes, 0);
     for (int x = 0; x < bitmap.Width(); ++x) {
@@ -285,41 +284,52 @@ void WriteJamo(Font& font, const Options& options) {
 }
 
 Options ParseArguments(int argc, char** argv) {
+  enum Option { kFont = 0x100, kScale, kSize, kJamoSize, kMode };
+  static const option kOptions[] = {
+      {"font", required_argument, nullptr, kFont},
+      {"scale", required_argument, nullptr, kScale},
+      {"size", required_argument, nullptr, kSize},
+      {"jamo-size", required_argument, nullptr, kJamoSize},
+      {"mode", required_argument, nullptr, kMode},
+      {nullptr, 0, nullptr, 0},
+  };
   Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const auto value = [&]() -> std::string {
-      if (i + 1 >= argc) throw std::runtime_error(arg + " needs a value");
-      return argv[++i];
-    };
-    if (arg == "--font") {
-      options.font = value();
-    } else if (arg == "--scale") {
-      options.scale = std::stoi(value());
-      if (options.scale != 1 && options.scale != glyphs::kDoubleScale) {
-        throw std::runtime_error("--scale must be 1 or 2");
-      }
-    } else if (arg == "--size") {
-      options.syllable_size = std::stoi(value());
-    } else if (arg == "--jamo-size") {
-      options.jamo_size = std::stoi(value());
-    } else if (arg == "--mode") {
-      const std::string mode = value();
-      if (mode == "hinted") {
-        options.load_flags = FT_LOAD_TARGET_MONO;
-      } else if (mode == "autohint") {
-        options.load_flags = FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT;
-      } else if (mode == "unhinted") {
-        options.load_flags = FT_LOAD_TARGET_MONO | FT_LOAD_NO_HINTING;
-      } else {
-        throw std::runtime_error("unknown mode " + mode);
-      }
-    } else if (options.output.empty() && !arg.starts_with("--")) {
-      options.output = arg;
-    } else {
-      throw std::runtime_error("unexpected argument " + arg);
+  opterr = 0;
+  for (int found; (found = getopt_long(argc, argv, ":", kOptions, nullptr)) != -1;) {
+    switch (found) {
+      case kFont:
+        options.font = optarg;
+        break;
+      case kScale:
+        options.scale = std::stoi(optarg);
+        if (options.scale != 1 && options.scale != glyphs::kDoubleScale) {
+          throw std::runtime_error("--scale must be 1 or 2");
+        }
+        break;
+      case kSize:
+        options.syllable_size = std::stoi(optarg);
+        break;
+      case kJamoSize:
+        options.jamo_size = std::stoi(optarg);
+        break;
+      case kMode:
+        if (std::string_view(optarg) == "hinted") {
+          options.load_flags = FT_LOAD_TARGET_MONO;
+        } else if (std::string_view(optarg) == "autohint") {
+          options.load_flags = FT_LOAD_TARGET_MONO | FT_LOAD_FORCE_AUTOHINT;
+        } else if (std::string_view(optarg) == "unhinted") {
+          options.load_flags = FT_LOAD_TARGET_MONO | FT_LOAD_NO_HINTING;
+        } else {
+          throw std::runtime_error(std::string("unknown mode ") + optarg);
+        }
+        break;
+      case ':':
+        throw std::runtime_error(std::string(argv[optind - 1]) + " needs a value");
+      default:
+        throw std::runtime_error(std::string("unexpected argument ") + argv[optind - 1]);
     }
   }
+  if (optind + 1 == argc) options.output = argv[optind];
   if (options.font.empty() || options.output.empty()) {
     throw std::runtime_error(
         "usage: glyph-generate --font FILE [--scale 1|2] [--size PX] [--jamo-size PX] "

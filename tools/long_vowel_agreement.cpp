@@ -23,11 +23,11 @@
 #include <optional>
 #include <string>
 
-#include "app/long_vowel_rules.h"
-#include "app/name_lexicon.h"
-#include "app/official_spelling.h"
-#include "app/utf8_text.h"
-#include "framework/error.h"
+#include "core/io/error.h"
+#include "core/kana/long_vowel_rules.h"
+#include "core/kana/name_lexicon.h"
+#include "core/kana/official_spelling.h"
+#include "core/text/utf8_text.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 // long vowels, so a kana is only left out when the dictionary says so more
 // often than not.
 //
-// Output: the layout documented in app/name_lexicon.h — readings as UTF-8
+// Output: the layout documented in core/kana/name_lexicon.h — readings as UTF-8
 // hiragana (read by the same AppendKana the program uses on katakana
 // input), each with a mask of its long kana.
 //
@@ -36,10 +36,10 @@
 #include <string>
 #include <vector>
 
-#include "app/kana_reading.h"
-#include "app/name_lexicon.h"
-#include "app/utf8_text.h"
-#include "framework/error.h"
+#include "core/io/error.h"
+#include "core/kana/kana_reading.h"
+#include "core/kana/name_lexicon.h"
+#include "core/text/utf8_text.h"
 
 namespace {
 

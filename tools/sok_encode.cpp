@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/cp932_text.h"
-#include "framework/hangul.h"
+#include "core/hangul/hangul.h"
+#include "core/text/cp932_text.h"
 
 namespace {
 

@@ -9,9 +9,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "keyboard/glyph_renderer.h"
-#include "keyboard/glyph_set.h"
-#include "keyboard/hangul_picture.h"
+#include "core/hangul/glyph_set.h"
+#include "core/hangul/hangul_picture.h"
 #include "run_process.h"
 #include "scratch_dir.h"
 

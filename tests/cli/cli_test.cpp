@@ -118,6 +118,8 @@ TEST(CliUsage, BadOptionsExitWithTwoAndSayWhy) {
     std::string message;
   } cases[] = {
       {{"--bogus", "やまだ"}, "不明なオプションです: --bogus"},
+      {{"やまだ", "--bogus"}, "不明なオプションです: --bogus"},
+      {{"-x"}, "不明なオプションです: -x"},
       {{"--format", "morse"}, "不明な形式です: morse"},
       {{"--format"}, "--format には形式名が必要です"},
   };

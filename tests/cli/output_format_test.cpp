@@ -1,5 +1,5 @@
-// The unicode format writes the text of the block the Unicode copy pattern
-// places, straight from the codes: it must match reading that block back,
+// The unicode format writes the Unicode text the Unicode copy pattern
+// places, straight from the codes: it must match that text read as UTF-16,
 // surrogates and left-out codes included.
 #include "cli/output_format.h"
 
@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/clipboard.h"
-#include "keyboard/clipboard_export.h"
+#include "core/copy/copy_encoders.h"
 
 namespace sorane::cli {
 namespace {
 
-// The block's text as a paste target reads it, in UTF-8.
-std::string BlockText(const CodeList& codes) {
-  const std::u16string units = UnicodeBlockText(CopyAsUnicode(codes));
+// The copied text as a paste target reads it, in UTF-8.
+std::string CopiedText(const CodeList& codes) {
+  const std::u16string units = CopyAsUnicode(codes);
   std::string utf8(units.size() * 3 + 1, '\0');
   int32_t length = 0;
   UErrorCode status = U_ZERO_ERROR;
@@ -28,7 +27,7 @@ std::string BlockText(const CodeList& codes) {
   return utf8;
 }
 
-TEST(UnicodeFormat, WritesTheTextOfTheUnicodeBlock) {
+TEST(UnicodeFormat, WritesTheCopiedUnicodeText) {
   const std::vector<CodeList> cases = {
       {0xD55C, 32, 0xB2E8},
       {},
@@ -40,11 +39,11 @@ TEST(UnicodeFormat, WritesTheTextOfTheUnicodeBlock) {
       {0xD83D, 0x41, 0xDBFF, 0xDFFF},  // a lead followed by no trail, then a pair
       {-1, 0x7FFFFFFF, static_cast<std::int32_t>(0x8000D55C)},  // only the low 16 bits count
   };
-  const TUni2Euc no_table;
+  const EucKrTable no_table;
   for (const CodeList& codes : cases) {
     std::string out;
     AppendFormatted(codes, OutputFormat::kUnicode, no_table, out);
-    EXPECT_EQ(out, BlockText(codes)) << ::testing::PrintToString(codes);
+    EXPECT_EQ(out, CopiedText(codes)) << ::testing::PrintToString(codes);
   }
 }
 

@@ -10,9 +10,8 @@
 #include <iostream>
 #include <string>
 
-#include "keyboard/glyph_renderer.h"
-#include "keyboard/glyph_set.h"
-#include "keyboard/hangul_picture.h"
+#include "core/hangul/glyph_set.h"
+#include "core/hangul/hangul_picture.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {
@@ -31,7 +30,7 @@ int main(int argc, char** argv) {
 
   std::printf("P6\n%d %d\n255\n", width, height);
   for (const sorane::Color pixel : picture.Pixels()) {
-    const sorane::Color shown = pixel == sorane::kTransparentColor ? window : pixel;
+    const sorane::Color shown = pixel == sorane::kWhite ? window : pixel;
     std::putchar(static_cast<int>((shown >> 16) & 0xFF));
     std::putchar(static_cast<int>((shown >> 8) & 0xFF));
     std::putchar(static_cast<int>(shown & 0xFF));

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "framework/bmp_reader.h"
-#include "framework/little_endian.h"
+#include "core/io/little_endian.h"
+#include "tools/bmp_reader.h"
 
 namespace {
 

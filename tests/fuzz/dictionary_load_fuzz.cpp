@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/kana_dictionary.h"
-#include "framework/cp932_text.h"
-#include "framework/error.h"
+#include "core/io/error.h"
+#include "core/kana/kana_dictionary.h"
+#include "core/text/cp932_text.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ void Check(bool condition) {
 
 int LinearFind(const sorane::KanaDictionary& dictionary, std::string_view unit) {
   const std::u32string key = sorane::cp932::CaselessKey(unit);
-  for (int i = 0; i < dictionary.slKana().Count(); ++i) {
-    if (sorane::cp932::CaselessKey(dictionary.slKana()[i]) == key) return i;
+  for (int i = 0; i < dictionary.Keys().Count(); ++i) {
+    if (sorane::cp932::CaselessKey(dictionary.Keys()[i]) == key) return i;
   }
   return -1;
 }
@@ -33,14 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const sorane::ListIndexError& error) {
     Check(error.index() >= 0 && error.index() <= 2);
   }
-  const int keys = dictionary.slKana().Count();
-  const int initials = dictionary.lsInitial().Count();
-  const int medials = dictionary.lsMedial().Count();
+  const int keys = dictionary.Keys().Count();
+  const auto initials = static_cast<int>(dictionary.InitialCodes().size());
+  const auto medials = static_cast<int>(dictionary.MedialCodes().size());
   Check(keys >= initials && initials >= medials && keys - medials <= 1);
 
   for (int i = 0; i < keys; ++i) {
-    Check(dictionary.Find(dictionary.slKana()[i]) ==
-          LinearFind(dictionary, dictionary.slKana()[i]));
+    Check(dictionary.Find(dictionary.Keys()[i]) == LinearFind(dictionary, dictionary.Keys()[i]));
   }
   // Units that may or may not be keys: slices of the input itself.
   for (std::size_t length = 1; length <= 6 && length <= size; ++length) {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "encoding/uni2euc.h"
+#include "core/copy/euc_kr_table.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::uint32_t Read(const std::uint8_t* bytes, int count) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  sorane::TUni2Euc table;
+  sorane::EucKrTable table;
   table.LoadBytes(std::string_view(reinterpret_cast<const char*>(data), size));
 
   const auto count = size < 4 ? 0 : static_cast<std::int32_t>(Read(data, 4));

@@ -8,20 +8,21 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
-#include "app/kana_splitter.h"
-#include "app/kana_units.h"
-#include "app/name_conversion.h"
-#include "framework/cp932_text.h"
-#include "framework/error.h"
+#include "core/io/error.h"
+#include "core/kana/kana_splitter.h"
+#include "core/kana/kana_units.h"
+#include "core/kana/name_conversion.h"
+#include "core/text/cp932_text.h"
 
 namespace {
 
 int LinearFind(const sorane::KanaDictionary& dictionary, std::string_view unit) {
   const std::u32string key = sorane::cp932::CaselessKey(unit);
-  for (int i = 0; i < dictionary.slKana().Count(); ++i) {
-    if (sorane::cp932::CaselessKey(dictionary.slKana()[i]) == key) return i;
+  for (int i = 0; i < dictionary.Keys().Count(); ++i) {
+    if (sorane::cp932::CaselessKey(dictionary.Keys()[i]) == key) return i;
   }
   return -1;
 }
@@ -36,14 +37,16 @@ std::optional<sorane::CodeList> Reference(std::string_view name,
   namespace kana = sorane::kana;
   sorane::CodeList codes;
   try {
-    sorane::StringList units;
+    std::vector<std::string> units;
     sorane::SplitKana(name, units);
     bool word_start = true;
     for (const std::string& unit : units) {
       if (word_start && (unit == kana::kN || unit == kana::kSmallTsu)) continue;
       const int row = LinearFind(dictionary, unit);
       if (row >= 0) {
-        codes.push_back(word_start ? dictionary.lsInitial()[row] : dictionary.lsMedial()[row]);
+        // A row a malformed line left without this code fails the name.
+        codes.push_back((word_start ? dictionary.InitialCodes() : dictionary.MedialCodes())
+                            .at(static_cast<std::size_t>(row)));
         word_start = false;
       } else if (unit == kana::kN) {
         codes.back() = Plus(codes.back(), 4);
@@ -55,6 +58,8 @@ std::optional<sorane::CodeList> Reference(std::string_view name,
       }
     }
   } catch (const sorane::ListIndexError&) {
+    return std::nullopt;
+  } catch (const std::out_of_range&) {
     return std::nullopt;
   }
   return codes;

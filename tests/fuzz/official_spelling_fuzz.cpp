@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/name_lexicon.h"
-#include "app/official_spelling.h"
-#include "app/utf8_text.h"
-#include "framework/error.h"
+#include "core/io/error.h"
+#include "core/kana/name_lexicon.h"
+#include "core/kana/official_spelling.h"
+#include "core/text/utf8_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "app/name_lexicon.h"
+#include "core/kana/name_lexicon.h"
 #include "run_process.h"
 #include "scratch_dir.h"
 

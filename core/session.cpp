@@ -1,0 +1,50 @@
+#include "core/session.h"
+
+#include "core/io/files.h"
+#include "core/kana/name_conversion.h"
+#include "core/kana/official_spelling.h"
+#include "core/settings/settings_location.h"
+#include "core/text/cp932_text.h"
+
+namespace sorane {
+
+Session::Session(std::filesystem::path data_folder, std::filesystem::path settings_path)
+    : data_folder_(std::move(data_folder)), settings_file_(std::move(settings_path)) {}
+
+Session Session::ForThisProgram() { return Session(ExecutableDirectory(), sorane::SettingsPath()); }
+
+void Session::LoadDictionary() { dictionary_.LoadFile(data_folder_ / KanaDictionary::kFileName); }
+
+void Session::LoadCodeTable() { code_table_.LoadIfPresent(data_folder_ / EucKrTable::kFileName); }
+
+void Session::LoadSettings() { settings_file_.Load(settings_); }
+
+void Session::LoadLexicon() { lexicon_.LoadFile(data_folder_ / NameLexicon::kFileName); }
+
+bool Session::SaveSettings() {
+  if (!settings_file_.Loaded()) return false;
+  CreateSettingsFolder(settings_file_.Path());
+  return settings_file_.Save(settings_);
+}
+
+std::string Session::KanaForConversion(std::string_view name) const {
+  return official_spelling_ ? OfficialKana(name, lexicon_) : std::string(name);
+}
+
+CodeList Session::ConvertKana(std::string_view kana, DroppedText* dropped) const {
+  CodeList codes;
+  ConvertKana(kana, codes, dropped);
+  return codes;
+}
+
+void Session::ConvertKana(std::string_view kana, CodeList& codes, DroppedText* dropped) const {
+  thread_local std::string bytes;  // the code page 932 text, its storage reused
+  cp932::FromUtf8(kana, bytes);
+  ConvertName(bytes, dictionary_, codes, dropped);
+}
+
+std::optional<CopyContent> Session::ContentToCopy() const {
+  return EncodeForCopy(result_, settings_.patterns.copy_pattern, code_table_);
+}
+
+}  // namespace sorane

@@ -1,0 +1,121 @@
+// The session the windows and sorane-cli share: its data loaded from one
+// folder, conversion in both spellings, the content of a copy, and the
+// settings it reads and writes back.
+#include "core/session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/io/error.h"
+#include "scratch_dir.h"
+
+namespace sorane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SessionTest : public ::testing::Test {
+ protected:
+  // A data folder holding the built program's data files.
+  void SetUp() override {
+    for (const char* name : {"sok.dll", "euc2uni.dll", "names.dat"}) {
+      fs::copy_file(fs::path(SORANE_APP_DIR) / name, data_ / name);
+    }
+  }
+
+  std::string ReadSettings() const {
+    std::ifstream in(settings_, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  sorane::testing::ScratchDir scratch_;
+  const fs::path data_ = scratch_.path();
+  // In a folder that does not exist yet, as a user's first run finds it.
+  const fs::path settings_ = scratch_.path() / "config" / "sorane" / "hansok.dat";
+};
+
+TEST_F(SessionTest, ConvertsInTheDefaultAndTheOfficialSpelling) {
+  Session session(data_, settings_);
+  session.LoadDictionary();
+  session.LoadLexicon();
+  const CodeList sato_taro = {0xC0AC, 0xD1A0, 32, 0xB2E4, 0xB85C};
+  EXPECT_EQ(session.Convert("さとう たろう"),
+            (CodeList{0xC0AC, 0xD1A0, 0xC6B0, 32, 0xB2E4, 0xB85C, 0xC6B0}));
+  session.SetOfficialSpelling(true);
+  EXPECT_EQ(session.KanaForConversion("Satō Tarō"), "さと たろ");
+  EXPECT_EQ(session.Convert("サトウ タロウ"), sato_taro);
+
+  DroppedText dropped;
+  session.SetOfficialSpelling(false);
+  EXPECT_EQ(session.ConvertKana("山さと", &dropped), (CodeList{0xC0AC, 0xD1A0}));
+  EXPECT_EQ(dropped.size(), 1u);
+  EXPECT_THROW(session.Convert("ゃま"), ListIndexError);
+}
+
+TEST_F(SessionTest, NothingIsReadBeforeItsLoadAndAMissingFileLeavesItsPartEmpty) {
+  Session unloaded(data_, settings_);
+  EXPECT_EQ(unloaded.Convert("やまだ"), CodeList{});
+  EXPECT_FALSE(unloaded.CodeTable().HasTable());
+  EXPECT_EQ(unloaded.Lexicon().size(), 0u);
+
+  Session empty(scratch_.path() / "nowhere", settings_);
+  empty.LoadDictionary();
+  empty.LoadCodeTable();
+  empty.LoadLexicon();
+  EXPECT_EQ(empty.Convert("やまだ"), CodeList{});
+  EXPECT_FALSE(empty.CodeTable().HasTable());
+}
+
+TEST_F(SessionTest, CopiesTheResultInTheChosenPattern) {
+  Session session(data_, settings_);
+  session.LoadCodeTable();
+  session.ShowResult({0xD55C, 32, 0xB2E8});
+  const struct {
+    std::int32_t pattern;
+    std::string text;
+    bool unicode;
+  } cases[] = {
+      {kUnicodeText, "\xC7\xD1 \xB4\xDC", true},
+      {kEucKrText, "\xC7\xD1 \xB4\xDC", false},
+      {kDecimalReferences, "&#54620; &#45800;", false},
+      {kHexReferences, "&#xd55c; &#xb2e8;", false},
+  };
+  for (const auto& c : cases) {
+    session.SetPatterns({c.pattern, 0, 0, 0});
+    const auto content = session.ContentToCopy();
+    ASSERT_TRUE(content) << c.pattern;
+    EXPECT_EQ(content->text, c.text) << c.pattern;
+    EXPECT_EQ(content->unicode.has_value(), c.unicode) << c.pattern;
+  }
+  session.SetPatterns({4, 2, 0, 0});
+  EXPECT_FALSE(session.ContentToCopy());
+  EXPECT_FALSE(session.ClearsOnCopy());
+  session.SetPatterns({4, 1, 0, 0});
+  EXPECT_TRUE(session.ClearsOnCopy());
+}
+
+TEST_F(SessionTest, SavesTheSettingsItLoadedAndKeepsAFileItCouldNotRead) {
+  Session first(data_, settings_);
+  EXPECT_FALSE(first.SaveSettings());  // nothing loaded yet: nothing written
+  first.LoadSettings();
+  first.SetPatterns({kHexReferences, 0, 0, 0});
+  EXPECT_TRUE(first.SaveSettings());  // the folder is made on the way
+  EXPECT_EQ(ReadSettings(), std::string(4, '\0') + '\3' + std::string(19, '\0'));
+
+  Session second(data_, settings_);
+  second.LoadSettings();
+  EXPECT_EQ(second.Patterns().copy_pattern, kHexReferences);
+
+  fs::remove(settings_);
+  fs::create_symlink("/dev/zero", settings_);
+  Session unreadable(data_, settings_);
+  EXPECT_THROW(unreadable.LoadSettings(), FileNotRegularError);
+  EXPECT_FALSE(unreadable.SaveSettings());
+  EXPECT_TRUE(fs::is_symlink(settings_));
+}
+
+}  // namespace
+}  // namespace sorane

@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
+
+#include "core/io/error.h"
+#include "gui/error_box.h"
+
+namespace sorane::gui {
+namespace {
+
+template <typename Exception>
+QString MessageOf(Exception error) {
+  return ErrorMessage(std::make_exception_ptr(error));
+}
+
+TEST(ErrorMessage, SaysWhatWentWrongWheneverItCan) {
+  EXPECT_EQ(MessageOf(ListIndexError(-1)), "リストのインデックスが範囲を超えています (-1)");
+  EXPECT_EQ(MessageOf(std::bad_alloc()), "メモリが不足しています");
+  EXPECT_EQ(MessageOf(std::runtime_error("ICU has no converter")), "ICU has no converter");
+  EXPECT_EQ(MessageOf(42), "");
+}
+
+}  // namespace
+}  // namespace sorane::gui
