@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "encoding/uni2euc.h"
-#include "framework/bmp_reader.h"
-#include "framework/error.h"
-#include "keyboard/clipboard_export.h"
-#include "keyboard/glyph_set.h"
-#include "keyboard/hangul_picture.h"
+#include "core/copy/copy_encoders.h"
+#include "core/copy/euc_kr_table.h"
+#include "core/hangul/glyph_set.h"
+#include "core/hangul/hangul_picture.h"
+#include "core/io/error.h"
+#include "tools/bmp_reader.h"
 
 namespace {
 
@@ -97,8 +97,9 @@ class PageCore {
     });
   }
 
-  // What Copy places for `codes` in `pattern` (tpUnicode … tpHexRef):
-  // {text: the CF_TEXT bytes, unicode: the CF_UNICODETEXT block or null}.
+  // What Copy places for `codes` in `pattern` (kUnicodeText …
+  // kHexReferences): {text: the 8-bit text's bytes, unicode: the Unicode
+  // text or null}.
   val Copy(const val& codes, int pattern) const {
     return ErrorsAsJavaScript([&] {
       const auto content = sorane::EncodeForCopy(CodesOf(codes), pattern, code_table_);
@@ -106,13 +107,13 @@ class PageCore {
         throw sorane::Error("コピーのパターン " + std::to_string(pattern) + " はありません");
       val result = val::object();
       result.set("text", BytesOf(SpanOf(content->text)));
-      result.set("unicode", content->unicode ? BytesOf(*content->unicode) : val::null());
+      result.set("unicode", content->unicode ? val(*content->unicode) : val::null());
       return result;
     });
   }
 
  private:
-  sorane::TUni2Euc code_table_;
+  sorane::EucKrTable code_table_;
   std::map<int, sorane::GlyphSet> glyph_sets_;
 };
 

@@ -68,15 +68,12 @@ add_custom_command(
 # The core's sources without the desktop's: what the page calls and what
 # that needs. The linker keeps only what the bindings reach.
 set(core_sources
-  framework/error.cpp framework/text_lists.cpp framework/integer_text.cpp
-  framework/bitmap.cpp framework/bmp_reader.cpp framework/clipboard.cpp
-  framework/memory_clipboard.cpp
-  app/first_row_index.cpp app/kana_dictionary.cpp app/kana_splitter.cpp
-  app/name_conversion.cpp app/short_key_index.cpp
-  keyboard/keyboard.cpp keyboard/clipboard_export.cpp keyboard/hangul_picture.cpp
-  encoding/uni2euc.cpp)
+  core/io/error.cpp core/hangul/bitmap.cpp core/hangul/hangul_picture.cpp
+  core/copy/copy_encoders.cpp core/copy/euc_kr_table.cpp
+  # The glyph sets reach the page as their BMP files.
+  tools/bmp_reader.cpp)
 list(TRANSFORM core_sources PREPEND ${CMAKE_SOURCE_DIR}/)
-add_library(sorane_web_core STATIC ${core_sources} ${CMAKE_CURRENT_BINARY_DIR}/cp932_keys.cpp)
+add_library(sorane_web_core STATIC ${core_sources})
 target_include_directories(sorane_web_core PUBLIC ${CMAKE_SOURCE_DIR})
 # The core reports its errors as exceptions, which the page shows.
 target_compile_options(sorane_web_core PUBLIC -fexceptions)

@@ -134,10 +134,9 @@
   // that Ctrl+C can place it at once: the text patterns as text, EUC-KR as
   // bytes.
   function copiesOf(core, shown) {
-    const unicode = core.copy(shown, kPattern.unicode).unicode;
     const ascii = (pattern) => new TextDecoder('ascii').decode(core.copy(shown, pattern).text);
     return {
-      [kPattern.unicode]: new TextDecoder('utf-16le').decode(unicode).replace(/\0+$/, ''),
+      [kPattern.unicode]: core.copy(shown, kPattern.unicode).unicode,
       [kPattern.eucKr]: core.copy(shown, kPattern.eucKr).text,
       [kPattern.decimal]: ascii(kPattern.decimal),
       [kPattern.hex]: ascii(kPattern.hex),
