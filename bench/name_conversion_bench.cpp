@@ -1,13 +1,11 @@
 // Throughput of the name conversion on typical names (6–8 kana) with the
-// shipped dictionary: from code page 932 bytes, and from UTF-8 as the CLI
-// and the window receive text.
+// shipped dictionary, from UTF-8 as the CLI and the window receive text.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "bench/shipped_dictionary.h"
 #include "core/kana/name_conversion.h"
-#include "core/text/cp932_text.h"
 
 namespace {
 
@@ -18,27 +16,16 @@ const char* const kNames[] = {
 };
 
 void BM_ConvertName(benchmark::State& state) {
-  std::vector<std::string> names;
-  for (const char* name : kNames) names.push_back(sorane::cp932::FromUtf8(name));
   const auto& dictionary = ShippedDictionary();
+  sorane::NameConversion out;  // reused, as sorane-cli does
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(sorane::ConvertName(names[i], dictionary));
-    i = (i + 1) % names.size();
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_ConvertName);
-
-void BM_ConvertNameFromUtf8(benchmark::State& state) {
-  const auto& dictionary = ShippedDictionary();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(sorane::ConvertName(sorane::cp932::FromUtf8(kNames[i]), dictionary));
+    sorane::ConvertName(kNames[i], dictionary, {}, out);
+    benchmark::DoNotOptimize(out.codes.data());
     i = (i + 1) % std::size(kNames);
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ConvertNameFromUtf8);
+BENCHMARK(BM_ConvertName);
 
 }  // namespace

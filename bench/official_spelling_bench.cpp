@@ -10,7 +10,6 @@
 #include "core/kana/name_conversion.h"
 #include "core/kana/name_lexicon.h"
 #include "core/kana/official_spelling.h"
-#include "core/text/cp932_text.h"
 
 namespace {
 
@@ -40,10 +39,11 @@ const sorane::NameLexicon& Lexicon() {
 
 void BM_DefaultConversion(benchmark::State& state) {
   const auto& dictionary = ShippedDictionary();
+  sorane::NameConversion out;
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        sorane::ConvertName(sorane::cp932::FromUtf8(kKanaNames[i]), dictionary));
+    sorane::ConvertName(kKanaNames[i], dictionary, {}, out);
+    benchmark::DoNotOptimize(out.codes.data());
     i = (i + 1) % std::size(kKanaNames);
   }
   state.SetItemsProcessed(state.iterations());
@@ -55,10 +55,11 @@ void BM_OfficialConversion(benchmark::State& state) {
   const auto& dictionary = ShippedDictionary();
   const auto& lexicon = Lexicon();
   if (lexicon.size() == 0) state.SkipWithError("names.dat is missing");
+  sorane::NameConversion out;
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(sorane::ConvertName(
-        sorane::cp932::FromUtf8(sorane::OfficialKana(kNames[i], lexicon)), dictionary));
+    sorane::ConvertName(kNames[i], dictionary, {true, &lexicon}, out);
+    benchmark::DoNotOptimize(out.codes.data());
     i = (i + 1) % std::size(kNames);
   }
   state.SetItemsProcessed(state.iterations());

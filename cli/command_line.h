@@ -21,6 +21,10 @@ struct Options {
   std::string png;
   // --scale: picture pixels per pixel of the window's picture, 1 or 2.
   int scale = 1;
+  // --line-buffered: every output line written as soon as it is made, for a
+  // script that reads each answer before it writes the next name. (A
+  // terminal gets that anyway.)
+  bool line_buffered = false;
 };
 
 struct UsageError {

@@ -1,19 +1,21 @@
 // sorane-cli: the name conversion of the window, for scripts and batches.
 #include <unistd.h>
 
-#include <cstdio>
+#include <clocale>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "cli/command_line.h"
+#include "cli/console_output.h"
 #include "cli/line_reader.h"
-#include "cli/name_warnings.h"
+#include "cli/output_format.h"
 #include "cli/png_output.h"
 #include "cli/png_writer.h"
 #include "core/io/error.h"
 #include "core/io/files.h"
 #include "core/session.h"
+#include "core/text/shown_text.h"
+#include "core/text/utf8_text.h"
 
 namespace {
 
@@ -21,105 +23,88 @@ constexpr int kAllConverted = 0;
 constexpr int kSomeFailed = 1;
 constexpr int kUsageError = 2;
 
-// Output is gathered and written in large pieces: a million names must not
-// cost a million writes. A write that fails (a full disk, a closed pipe's
-// reader gone) is remembered; the caller stops and reports it once.
-class Output {
- public:
-  ~Output() { Flush(); }
-  std::string& Buffer() { return buffer_; }
-  void EndLine() {
-    buffer_ += '\n';
-    if (buffer_.size() >= kFlushSize) Flush();
-  }
-  void Flush() {
-    if (!failed_ && (std::fwrite(buffer_.data(), 1, buffer_.size(), stdout) != buffer_.size() ||
-                     std::fflush(stdout) != 0)) {
-      failed_ = true;
-    }
-    buffer_.clear();
-  }
-  bool Failed() const { return failed_; }
+constexpr char kInvalidUtf8Warning[] = "UTF-8 として正しくないバイトを無視しました";
 
- private:
-  static constexpr std::size_t kFlushSize = std::size_t{64} * 1024;
-  std::string buffer_;
-  bool failed_ = false;
-};
-
-// Which name a message is about: the argument itself, or the line number on
-// standard input. Built into text only when there is something to report.
+// Which name a message is about: the argument itself (its invisible
+// characters shown by code point, so nothing in it reaches the terminal as
+// a control), or the line number on standard input.
 struct NamePlace {
   const std::string* argument = nullptr;
   long long line = 0;
-  std::string Text() const { return argument ? *argument : std::to_string(line) + "行目"; }
+  std::string Text() const {
+    return argument ? sorane::ShownText(*argument) : std::to_string(line) + "行目";
+  }
 };
 
-// Writes a message about the name at `place` to standard error, after
-// whatever output came before it, so a reader of both sees them in step.
-void Report(Output& out, const NamePlace& place, const std::string& message) {
-  out.Flush();
-  std::cerr << "sorane-cli: " << place.Text() << ": " << message << "\n";
-}
+class Converter {
+ public:
+  Converter(const sorane::Session& session, const sorane::cli::Options& options,
+            sorane::cli::ConsoleOutput& out)
+      : session_(session), options_(options), out_(out) {}
 
-// Writes the picture of name number `number` when --png asks for one.
-bool WritePicture(const sorane::CodeList& codes, const sorane::cli::Options& options,
-                  long long number, Output& out) {
-  if (options.png.empty()) return true;
+  // Converts one name (UTF-8) onto the output, and into a picture when
+  // --png asks. Malformed UTF-8 and dropped characters are warned about and
+  // make the result false, the converted line still written; a name that
+  // cannot be converted is reported, leaves the line empty and writes no
+  // picture.
+  bool ConvertOne(const std::string& name, const NamePlace& place, long long number) {
+    try {
+      session_.ConvertName(name, conversion_);
+      sorane::cli::AppendFormatted(conversion_.codes, options_.format, session_.CodeTable(),
+                                   out_.Line());
+    } catch (const sorane::Error& error) {
+      out_.EndLine();
+      Report(place, error.what());
+      return false;
+    }
+    out_.EndLine();
+    bool clean = true;
+    if (!sorane::utf8::IsValid(name)) {
+      Report(place, kInvalidUtf8Warning);
+      clean = false;
+    }
+    if (!conversion_.dropped.empty()) {
+      Report(place, sorane::DroppedMessage(conversion_.dropped));
+      clean = false;
+    }
+    return WritePicture(number) && clean;
+  }
+
+ private:
+  void Report(const NamePlace& place, const std::string& message) {
+    out_.Message("sorane-cli: " + place.Text() + ": " + message);
+  }
+
+  bool WritePicture(long long number) {
+    if (options_.png.empty()) return true;
+    const std::string path = sorane::cli::PngPath(options_.png, number);
+    try {
+      writer_.Write(sorane::cli::ResultPicture(conversion_.codes, options_.scale), path);
+      return true;
+    } catch (const sorane::Error& error) {
+      out_.Message(std::string("sorane-cli: ") + error.what());
+      return false;
+    }
+  }
+
+  const sorane::Session& session_;
+  const sorane::cli::Options& options_;
+  sorane::cli::ConsoleOutput& out_;
+  sorane::NameConversion conversion_;  // its storage serves every name
   // One writer for the whole run: its buffers serve every picture.
-  static sorane::cli::PngWriter writer(sorane::cli::kResultColours);
-  const std::string path = sorane::cli::PngPath(options.png, number);
-  try {
-    writer.Write(sorane::cli::ResultPicture(codes, options.scale), path);
-    return true;
-  } catch (const sorane::Error& error) {
-    out.Flush();
-    std::cerr << "sorane-cli: " << error.what() << "\n";
-    return false;
-  }
-}
-
-// Converts one name (UTF-8) onto `out`, and into a picture when --png asks.
-// Malformed UTF-8 and dropped characters are warned about and make the
-// result false, the converted line still written; a failed conversion is
-// reported, leaves the line empty and writes no picture.
-bool ConvertOne(const std::string& name, const NamePlace& place, long long number,
-                const sorane::Session& session, const sorane::cli::Options& options, Output& out) {
-  thread_local sorane::CodeList codes;  // its storage serves every name
-  sorane::DroppedText dropped;
-  // The kana converted: the name itself, or in official spelling its kana.
-  std::string official_kana;
-  std::string_view kana = name;
-  try {
-    if (session.OfficialSpelling()) kana = official_kana = session.KanaForConversion(name);
-    session.ConvertKana(kana, codes, &dropped);
-    sorane::cli::AppendFormatted(codes, options.format, session.CodeTable(), out.Buffer());
-  } catch (const sorane::Error& error) {
-    out.EndLine();
-    Report(out, place, error.what());
-    return false;
-  }
-  out.EndLine();
-  bool clean = true;
-  if (!sorane::cli::IsValidUtf8(name)) {
-    Report(out, place, sorane::cli::kInvalidUtf8Warning);
-    clean = false;
-  }
-  if (!dropped.empty()) {
-    Report(out, place, sorane::cli::DroppedWarning(kana, dropped));
-    clean = false;
-  }
-  return WritePicture(codes, options, number, out) && clean;
-}
+  sorane::cli::PngWriter writer_{sorane::cli::kResultColours};
+};
 
 // Runs one load of the session, reporting its error: as in the window,
-// conversion goes on with what was loaded.
+// conversion goes on with what was loaded. False when it failed.
 template <typename Load>
-void LoadReporting(Load&& load) {
+bool LoadReporting(Load&& load) {
   try {
     load();
+    return true;
   } catch (const sorane::Error& error) {
     std::cerr << "sorane-cli: " << error.what() << "\n";
+    return false;
   }
 }
 
@@ -127,6 +112,8 @@ void LoadReporting(Load&& load) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  // The system's reasons for failed writes in the user's language.
+  std::setlocale(LC_MESSAGES, "");
   const auto parsed = sorane::cli::ParseCommandLine(argc, argv);
   if (const auto* usage = std::get_if<sorane::cli::UsageError>(&parsed)) {
     std::cerr << "sorane-cli: " << usage->message << "\n"
@@ -147,33 +134,33 @@ int main(int argc, char** argv) {
   if (options.format == sorane::cli::OutputFormat::kEucKr) {
     LoadReporting([&session] { session.LoadCodeTable(); });
   }
+  bool all_converted = true;
   if (options.official) {
-    LoadReporting([&session] { session.LoadLexicon(); });
+    // A damaged lexicon leaves the rules to decide alone, which the user
+    // must hear of: the status says so too.
+    all_converted = LoadReporting([&session] { session.LoadLexicon(); });
     session.SetOfficialSpelling(true);
   }
 
-  Output out;
-  bool all_converted = true;
+  sorane::cli::ConsoleOutput out(options.line_buffered || sorane::cli::OutputIsTerminal());
+  Converter converter(session, options, out);
   if (!options.names.empty()) {
     for (std::size_t i = 0; i < options.names.size() && !out.Failed(); ++i) {
-      all_converted &= ConvertOne(options.names[i], NamePlace{&options.names[i]},
-                                  static_cast<long long>(i) + 1, session, options, out);
+      all_converted &= converter.ConvertOne(options.names[i], NamePlace{&options.names[i]},
+                                            static_cast<long long>(i) + 1);
     }
   } else {
     sorane::cli::LineReader input(STDIN_FILENO);
     std::string line;
     for (long long line_number = 1; !out.Failed() && input.Next(line); ++line_number) {
       if (line_number == 2 && !options.png.empty() && !sorane::cli::IsPngPattern(options.png)) {
-        out.Flush();
-        std::cerr << "sorane-cli: " << sorane::cli::kPngNeedsPattern << "\n";
+        out.Message(std::string("sorane-cli: ") + sorane::cli::kPngNeedsPattern);
         return kUsageError;
       }
-      all_converted &=
-          ConvertOne(line, NamePlace{nullptr, line_number}, line_number, session, options, out);
+      all_converted &= converter.ConvertOne(line, NamePlace{nullptr, line_number}, line_number);
     }
     if (input.Failed()) {
-      out.Flush();
-      std::cerr << "sorane-cli: 標準入力を読み込めません\n";
+      out.Message("sorane-cli: 標準入力を読み込めません");
       all_converted = false;
     }
   }

@@ -1,8 +1,5 @@
 #include "cli/output_format.h"
 
-#include <unicode/utf16.h>
-#include <unicode/utf8.h>
-
 #include <charconv>
 
 #include "core/copy/copy_encoders.h"
@@ -23,24 +20,28 @@ void AppendUnicodeText(const CodeList& codes, std::string& out) {
   // Room for the longest text first, written in place and cut to size after:
   // an append per character cost a library copy call each.
   const std::size_t start = out.size();
-  out.resize(start + codes.size() * U8_MAX_LENGTH);
+  constexpr std::size_t kMaxUtf8Length = 4;
+  const auto is_lead = [](char16_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+  const auto is_trail = [](char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+  out.resize(start + codes.size() * kMaxUtf8Length);
   std::size_t end = start;
   for (std::size_t i = 0; i < codes.size(); ++i) {
-    char16_t lead = unit(i);
+    const char16_t lead = unit(i);
     if (lead == 0) continue;
-    UChar32 c = lead;
-    if (U16_IS_SURROGATE(lead)) {
+    char32_t c = lead;
+    if (is_lead(lead) || is_trail(lead)) {
       // The partner is the next unit the text holds, past any left out.
       std::size_t next = i + 1;
       while (next < codes.size() && unit(next) == 0) ++next;
-      if (U16_IS_SURROGATE_LEAD(lead) && next < codes.size() && U16_IS_TRAIL(unit(next))) {
-        c = U16_GET_SUPPLEMENTARY(lead, unit(next));
+      if (is_lead(lead) && next < codes.size() && is_trail(unit(next))) {
+        c = 0x10000 + ((static_cast<char32_t>(lead) - 0xD800) << 10) +
+            (static_cast<char32_t>(unit(next)) - 0xDC00);
         i = next;
       } else {
-        c = 0xFFFD;
+        c = utf8::kReplacementCharacter;
       }
     }
-    end += utf8::Write(static_cast<char32_t>(c), out.data() + end);
+    end += utf8::Write(c, out.data() + end);
   }
   out.resize(end);
 }

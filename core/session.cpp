@@ -27,20 +27,14 @@ bool Session::SaveSettings() {
   return settings_file_.Save(settings_);
 }
 
-std::string Session::KanaForConversion(std::string_view name) const {
-  return official_spelling_ ? OfficialKana(name, lexicon_) : std::string(name);
+NameConversion Session::ConvertName(std::string_view name) const {
+  NameConversion out;
+  ConvertName(name, out);
+  return out;
 }
 
-CodeList Session::ConvertKana(std::string_view kana, DroppedText* dropped) const {
-  CodeList codes;
-  ConvertKana(kana, codes, dropped);
-  return codes;
-}
-
-void Session::ConvertKana(std::string_view kana, CodeList& codes, DroppedText* dropped) const {
-  thread_local std::string bytes;  // the code page 932 text, its storage reused
-  cp932::FromUtf8(kana, bytes);
-  ConvertName(bytes, dictionary_, codes, dropped);
+void Session::ConvertName(std::string_view name, NameConversion& out) const {
+  sorane::ConvertName(name, dictionary_, ConversionOptions{official_spelling_, &lexicon_}, out);
 }
 
 std::optional<CopyContent> Session::ContentToCopy() const {

@@ -15,8 +15,9 @@
 #include "core/hangul/code_list.h"
 #include "core/hangul/glyph_set.h"
 #include "core/kana/kana_dictionary.h"
-#include "core/kana/kana_splitter.h"
+#include "core/kana/name_conversion.h"
 #include "core/kana/name_lexicon.h"
+#include "core/kana/name_reader.h"
 #include "core/settings/settings_block.h"
 #include "core/settings/settings_file.h"
 
@@ -35,7 +36,9 @@ class Session {
 
   // Each load happens when the program's start-up reaches it and raises the
   // file errors of its part; what failed to load stays empty (the
-  // dictionary keeps the rows read before a malformed line).
+  // dictionary keeps the rows read before a damaged line). A missing
+  // dictionary raises FileMissingError; a missing code table or settings
+  // file leaves its part empty.
   void LoadDictionary();
   void LoadCodeTable();
   void LoadSettings();
@@ -53,22 +56,20 @@ class Session {
   bool OfficialSpelling() const { return official_spelling_; }
   void SetOfficialSpelling(bool on) { official_spelling_ = on; }
 
-  // The kana text (UTF-8) the conversion gets for `name` (UTF-8): the name
-  // itself, or in official spelling its kana without the long vowels.
-  // Raises Error for a word the official spelling cannot read.
-  std::string KanaForConversion(std::string_view name) const;
+  // Converts `name` (UTF-8) in the current spelling: the codes and what
+  // could not be written (see ConvertName). Raises Error, in the user's
+  // words, for a name that cannot be converted at all.
+  NameConversion ConvertName(std::string_view name) const;
+  // The same into `out`, reusing its storage: converting many names then
+  // allocates little per name.
+  void ConvertName(std::string_view name, NameConversion& out) const;
+  // The codes of ConvertName alone.
+  CodeList Convert(std::string_view name) const { return ConvertName(name).codes; }
 
-  // The code list of `kana` (UTF-8, as KanaForConversion gives it). With
-  // `dropped`, what it loses is added to it (see ConvertName). Raises
-  // ListIndexError for a text that begins with a small "ゃ".
-  CodeList ConvertKana(std::string_view kana, DroppedText* dropped = nullptr) const;
-  // The same into `codes`, reusing its storage: converting many names then
-  // allocates nothing per name.
-  void ConvertKana(std::string_view kana, CodeList& codes, DroppedText* dropped = nullptr) const;
-
-  // The code list of `name` (UTF-8) in the current spelling: ConvertKana of
-  // its KanaForConversion, with the errors of both.
-  CodeList Convert(std::string_view name) const { return ConvertKana(KanaForConversion(name)); }
+  // The reading the conversion understands for `name`: hiragana, a space
+  // between words ("やまだ たろう" for "yamada tarou"). Never raises: letters
+  // that cannot be read yet stay as typed.
+  static std::string Reading(std::string_view name) { return ReadingOf(name); }
 
   // The result on show: the codes the window draws and Copy places. Empty
   // until the first conversion is shown.

@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
         continue;
       }
       sorane::KanaWord word;
-      sorane::AppendKana(reading, word);
+      sorane::kana::AppendKana(reading, word);
       if (word.kana.empty() || word.kana.size() != reading.size() ||
           word.kana.size() > sorane::NameLexicon::kMaxKana) {
         ++counts.too_long;

@@ -4,13 +4,12 @@
 // in decimal, lines ended by CR LF.
 //
 // It refuses a row whose key is not a hiragana unit (one hiragana, optionally
-// followed by small ゃ/ゅ/ょ) or is missing from code page 932, and a code that is
-// not one Hangul syllable without a final consonant, since the conversion adds
-// finals to the codes by arithmetic.
+// followed by small ゃ/ゅ/ょ, or by one small vowel as loanwords write it:
+// でぃ) or is missing from code page 932, and a code that is not one Hangul
+// syllable without a final consonant, since the conversion adds finals to
+// the codes by arithmetic.
 //
 // Usage: sok-encode SOURCE.csv OUTPUT.dll
-#include <unicode/utf8.h>
-
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -18,27 +17,18 @@
 #include <vector>
 
 #include "core/hangul/hangul.h"
+#include "core/kana/kana_reading.h"
 #include "core/text/cp932_text.h"
+#include "core/text/utf8_text.h"
 
 namespace {
 
-std::u32string DecodeUtf8(const std::string& text) {
-  std::u32string decoded;
-  int32_t pos = 0;
-  const auto length = static_cast<int32_t>(text.size());
-  while (pos < length) {
-    UChar32 c;
-    U8_NEXT(reinterpret_cast<const std::uint8_t*>(text.data()), pos, length, c);
-    decoded.push_back(c < 0 ? 0xFFFD : static_cast<char32_t>(c));
-  }
-  return decoded;
-}
-
-bool IsHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゖ'; }
-bool IsJoiningSmallKana(char32_t c) { return c == U'ゃ' || c == U'ゅ' || c == U'ょ'; }
+std::u32string DecodeUtf8(const std::string& text) { return sorane::utf8::Decode(text); }
 
 bool IsKanaUnit(const std::u32string& key) {
+  using namespace sorane::kana;
   if (key.empty() || !IsHiragana(key[0]) || IsJoiningSmallKana(key[0])) return false;
+  if (key.size() == 2 && IsSmallVowel(key[1]) && !IsSmallVowel(key[0])) return true;
   for (std::size_t i = 1; i < key.size(); ++i) {
     if (!IsJoiningSmallKana(key[i])) return false;
   }

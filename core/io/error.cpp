@@ -1,16 +1,20 @@
 #include "core/io/error.h"
 
+#include <cstring>
+
 namespace sorane {
 
-ListIndexError::ListIndexError(long long index)
-    : Error("リストのインデックスが範囲を超えています (" + std::to_string(index) + ")"),
-      index_(index) {}
+FileMissingError::FileMissingError(const std::string& path)
+    : Error("ファイル " + path + " が見つかりません") {}
 
 FileOpenError::FileOpenError(const std::string& path)
     : Error("ファイル " + path + " は開けません") {}
 
 FileCreateError::FileCreateError(const std::string& path)
     : Error("ファイル " + path + " を作成できません") {}
+
+FileCreateError::FileCreateError(const std::string& path, int error_number)
+    : Error("ファイル " + path + " を作成できません: " + std::strerror(error_number)) {}
 
 FileReadError::FileReadError(const std::string& path)
     : Error("ファイル " + path + " の読み込み中にエラーが発生しました") {}

@@ -14,14 +14,11 @@ class Error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// An index outside a list: "リストのインデックスが範囲を超えています (%d)".
-class ListIndexError : public Error {
+// A data file the program cannot do without is not there:
+// "ファイル %s が見つかりません".
+class FileMissingError : public Error {
  public:
-  explicit ListIndexError(long long index);
-  long long index() const { return index_; }
-
- private:
-  long long index_;
+  explicit FileMissingError(const std::string& path);
 };
 
 // A file that exists but cannot be opened for reading: "ファイル %s は開けません".
@@ -34,6 +31,9 @@ class FileOpenError : public Error {
 class FileCreateError : public Error {
  public:
   explicit FileCreateError(const std::string& path);
+  // The same with the system's reason for `error_number` after it:
+  // "ファイル %s を作成できません: No space left on device".
+  FileCreateError(const std::string& path, int error_number);
 };
 
 // A read that failed part-way through a file that could be opened.

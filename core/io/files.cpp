@@ -72,6 +72,7 @@ bool WriteAll(int fd, std::string_view bytes) {
   while (done < bytes.size()) {
     const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = ENOSPC;  // a write that takes nothing: no room
     if (written <= 0) return false;
     done += static_cast<std::size_t>(written);
   }
@@ -110,20 +111,23 @@ std::string ReadWholeFile(const std::filesystem::path& path, std::size_t max_byt
 
 void WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw FileCreateError(path.string());
+  if (fd < 0) throw FileCreateError(path.string(), errno);
   // Whether the target is a regular file, and so may be removed, is asked
   // only once something failed: a file written whole costs no more than its
   // open, write and close.
   struct stat status {};
+  int failure = 0;
   if (WriteAll(fd, bytes)) {
     if (::close(fd) == 0) return;
+    failure = errno;
     if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(path.c_str());
   } else {
+    failure = errno;
     const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
     ::close(fd);
     if (regular) ::unlink(path.c_str());
   }
-  throw FileCreateError(path.string());
+  throw FileCreateError(path.string(), failure);
 }
 
 }  // namespace sorane

@@ -24,21 +24,26 @@ class KanaDictionary {
   static constexpr std::size_t kMaxFileSize = 64 * 1024 * 1024;
 
   // Loads the rows of the file at `path`, appending to what is loaded. No
-  // file there (or a directory) leaves the dictionary as it is, silently; a
-  // file that cannot be opened raises FileOpenError, one that is not a
-  // regular file FileNotRegularError, one over kMaxFileSize FileTooLargeError,
-  // and none of these loads anything. A line with fewer than
-  // three fields raises ListIndexError with the number of fields it has,
-  // after its key (and initial code) went in: the rows above it stay loaded
-  // and the lists keep the unequal lengths it left.
+  // file there (or a directory) raises FileMissingError: without the
+  // dictionary no kana can be written. A file that cannot be opened raises
+  // FileOpenError, one that is not a regular file FileNotRegularError, one
+  // over kMaxFileSize FileTooLargeError, and none of these loads anything. A
+  // line with fewer than three fields raises Error naming the file, the
+  // line and what it lacks, after its key (and initial code) went in: the
+  // rows above it stay loaded, and so does what the line gave.
   void LoadFile(const std::filesystem::path& path);
 
-  // The same for text already in memory (code page 932 bytes).
-  void LoadText(std::string_view text);
+  // The same for text already in memory (code page 932 bytes); `source`
+  // names it in messages.
+  void LoadText(std::string_view text, std::string_view source = kFileName);
 
   // Index of the first row whose key equals `unit` with letter case ignored,
   // or -1. Same answer as a linear search from the first row.
   int Find(std::string_view unit) const;
+
+  // The initial (`initial`) or medial code of `row`. Raises Error naming
+  // the file and the line when a damaged line left the row without it.
+  std::int32_t Code(int row, bool initial) const;
 
   // The rows column by column, read-only: entry i of each belongs to line i.
   const PackedStrings& Keys() const { return kana_; }
@@ -50,6 +55,8 @@ class KanaDictionary {
   std::vector<std::int32_t> initial_;
   std::vector<std::int32_t> medial_;
   void AddKey(std::string_view key);
+
+  std::string source_ = kFileName;  // the file the rows came from, for messages
 
   FirstRowIndex first_row_;
   ShortKeyIndex short_keys_;  // the same answers, by the exact bytes of short keys

@@ -1,23 +1,44 @@
 #include "core/kana/kana_reading.h"
 
-#include "core/kana/kana_vowels.h"
+#include <algorithm>
 
-namespace sorane {
+#include "core/kana/kana_vowels.h"
+#include "core/text/unicode_tables.h"
+
+namespace sorane::kana {
 namespace {
 
-constexpr char32_t kKatakanaFirst = U'ァ';
-constexpr char32_t kKatakanaLast = U'ヶ';
 constexpr char32_t kKatakanaToHiragana = U'ァ' - U'ぁ';
+
+const unicode::Composition* CompositionOf(char32_t kana) {
+  const auto& table = unicode::kVoicingCompositions;
+  const auto found = std::lower_bound(
+      table.begin(), table.end(), kana,
+      [](const unicode::Composition& entry, char32_t wanted) { return entry.kana < wanted; });
+  return found != table.end() && found->kana == kana ? &*found : nullptr;
+}
+
+}  // namespace
 
 char32_t ToHiragana(char32_t c) {
   if (c == U'ヵ') return U'か';
   if (c == U'ヶ') return U'け';
-  if (c >= kKatakanaFirst && c <= kKatakanaLast) return c - kKatakanaToHiragana;
+  // ヷ … ヺ have no hiragana of their own.
+  if (c >= U'ァ' && c <= U'ヶ') return c - kKatakanaToHiragana;
   return c;
 }
 
-// The b-row kana that writes ゔ followed by `next` (already hiragana), and
-// whether `next` is used up by it.
+char32_t Voiced(char32_t kana) {
+  const unicode::Composition* entry = CompositionOf(kana);
+  return entry && entry->voiced != 0 ? entry->voiced : kana;
+}
+
+char32_t Compose(char32_t kana, char32_t mark) {
+  const unicode::Composition* entry = CompositionOf(kana);
+  if (!entry) return 0;
+  return mark == 0x3099 ? entry->voiced : mark == 0x309A ? entry->semi_voiced : 0;
+}
+
 char32_t VuSyllable(char32_t next, bool& takes_next) {
   takes_next = true;
   switch (next) {
@@ -38,8 +59,6 @@ char32_t VuSyllable(char32_t next, bool& takes_next) {
   }
 }
 
-}  // namespace
-
 void AppendKana(std::u32string_view text, KanaWord& word) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char32_t c = ToHiragana(text[i]);
@@ -49,12 +68,12 @@ void AppendKana(std::u32string_view text, KanaWord& word) {
       word.Append(VuSyllable(next, takes_next));
       if (takes_next) ++i;
     } else if (c == U'ー') {
-      const char vowel = word.kana.empty() ? '\0' : kana::VowelOf(word.kana.back());
-      if (vowel != 0) word.Append(kana::LengtheningKana(vowel), true);
+      const char vowel = word.kana.empty() ? '\0' : VowelOf(word.kana.back());
+      if (vowel != 0) word.Append(LengtheningKana(vowel), true);
     } else {
       word.Append(c);
     }
   }
 }
 
-}  // namespace sorane
+}  // namespace sorane::kana

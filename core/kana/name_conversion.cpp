@@ -1,10 +1,18 @@
 #include "core/kana/name_conversion.h"
 
-#include "core/kana/kana_splitter.h"
-#include "core/kana/kana_units.h"
+#include "core/io/error.h"
+#include "core/kana/kana_reading.h"
+#include "core/kana/official_spelling.h"
+#include "core/text/cp932_text.h"
+#include "core/text/shown_text.h"
+#include "core/text/utf8_text.h"
 
 namespace sorane {
 namespace {
+
+constexpr std::string_view kN = "\x82\xf1";               // ん
+constexpr std::string_view kSmallTsu = "\x82\xc1";        // っ
+constexpr std::string_view kFullWidthSpace = "\x81\x40";  // "　"
 
 // Plain 32-bit addition that wraps, as the codes are arbitrary integers from
 // the dictionary: never signed-overflow.
@@ -13,56 +21,175 @@ std::int32_t WrappingAdd(std::int32_t code, std::int32_t addend) {
                                    static_cast<std::uint32_t>(addend));
 }
 
-}  // namespace
+// The items of one name cut into units and written with the dictionary.
+class Writer {
+ public:
+  Writer(std::string_view name, const std::vector<NameItem>& items,
+         const KanaDictionary& dictionary, bool official, NameConversion& out)
+      : name_(name), items_(items), dictionary_(dictionary), official_(official), out_(out) {}
 
-CodeList ConvertName(std::string_view name, const KanaDictionary& dictionary,
-                     DroppedText* dropped) {
-  CodeList codes;
-  ConvertName(name, dictionary, codes, dropped);
-  return codes;
-}
+  void Write() {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      const NameItem& item = items_[i];
+      if (item.omitted) continue;
+      if (item.kind == NameItemKind::kDropped) {
+        // Told after the unit before it, which a small kana may still join.
+        held_.push_back(i);
+      } else if (item.kind == NameItemKind::kKana && kana::IsJoiningSmallKana(item.character)) {
+        if (!has_unit_) {
+          throw Error("名前の初めに小さい「" + Source(item) + "」は置けません");
+        }
+        Join(i);
+      } else if (item.kind == NameItemKind::kKana && official_ &&
+                 kana::IsSmallVowel(item.character) && JoinsAsOneSyllable(item)) {
+        Join(i);
+      } else {
+        Finish();
+        Begin(i);
+      }
+    }
+    Finish();
+  }
 
-void ConvertName(std::string_view name, const KanaDictionary& dictionary, CodeList& codes,
-                 DroppedText* dropped) {
-  codes.clear();
-  const auto drop = [dropped](std::string_view lost) {
-    if (dropped) dropped->emplace_back(lost);
-  };
-  bool word_start = true;
-  std::string unit_buffer;  // a unit of a few bytes needs no allocation
-  const auto take = [&](std::string_view unit) {
-    if (word_start && (unit == kana::kN || unit == kana::kSmallTsu)) {
-      drop(unit);
+ private:
+  std::string Source(const NameItem& item) const {
+    return std::string(name_.substr(item.begin, item.end - item.begin));
+  }
+
+  // How a message quotes an item: as typed, or as the kana romaji made.
+  std::string Shown(const NameItem& item) const {
+    if (item.kind == NameItemKind::kKana && item.from_romaji) {
+      std::string kana;
+      utf8::Append(item.character, kana);
+      return kana;
+    }
+    return ShownCharacters(Source(item));
+  }
+
+  // Appends the code page 932 bytes of `item` to the unit; a character the
+  // code page lacks makes a unit no row can match.
+  void AppendBytes(const NameItem& item) {
+    if (item.kind == NameItemKind::kSpace) {
+      bytes_ += kFullWidthSpace;
       return;
     }
-    const int row = dictionary.Find(unit);
-    if (row >= 0) {
-      // A row that a malformed line left without this code stops the
-      // conversion with the list's error for it.
-      const std::vector<std::int32_t>& column =
-          word_start ? dictionary.InitialCodes() : dictionary.MedialCodes();
-      const auto at = static_cast<std::size_t>(row);
-      if (at >= column.size()) throw ListIndexError(row);
-      codes.push_back(column[at]);
-      word_start = false;
-    } else if (unit == kana::kN) {
-      // The flag is clear here, so a code is there to take the final.
-      codes.back() = WrappingAdd(codes.back(), kFinalN);
-    } else if (unit == kana::kSmallTsu) {
-      codes.back() = WrappingAdd(codes.back(), kFinalS);
-    } else if (unit == kana::kFullWidthSpace) {
-      codes.push_back(kSpaceCode);
-      word_start = true;
+    const std::uint16_t code = cp932::CodeOf(item.character);
+    if (code == 0) {
+      unmatchable_ = true;
     } else {
-      drop(unit);
+      cp932::AppendCode(code, bytes_);
     }
-  };
+  }
+
+  void Begin(std::size_t i) {
+    has_unit_ = true;
+    unmatchable_ = false;
+    bytes_.clear();
+    unit_.assign(1, i);
+    AppendBytes(items_[i]);
+  }
+
+  void Join(std::size_t i) {
+    unit_.push_back(i);
+    AppendBytes(items_[i]);
+  }
+
+  // Official spelling: a small vowel after a single kana makes one syllable
+  // with it (ディ → 디) where the dictionary has that unit.
+  bool JoinsAsOneSyllable(const NameItem& item) const {
+    if (!has_unit_ || unit_.size() != 1 || items_[unit_[0]].kind != NameItemKind::kKana) {
+      return false;
+    }
+    std::string joined = bytes_;
+    cp932::AppendCode(cp932::CodeOf(item.character), joined);
+    return dictionary_.Find(joined) >= 0;
+  }
+
+  void Finish() {
+    if (has_unit_) WriteUnit();
+    has_unit_ = false;
+    for (const std::size_t i : held_) out_.dropped.push_back(Shown(items_[i]));
+    held_.clear();
+  }
+
+  void DropUnit() {
+    std::string shown;
+    for (const std::size_t i : unit_) shown += Shown(items_[i]);
+    out_.dropped.push_back(std::move(shown));
+  }
+
+  void WriteUnit() {
+    const std::string_view unit = bytes_;
+    if (word_start_ && (unit == kN || unit == kSmallTsu)) {
+      DropUnit();
+      return;
+    }
+    const int row = unmatchable_ ? -1 : dictionary_.Find(unit);
+    if (row >= 0) {
+      out_.codes.push_back(dictionary_.Code(row, word_start_));
+      word_start_ = false;
+    } else if (unit == kN) {
+      // The flag is clear here, so a code is there to take the final.
+      out_.codes.back() = WrappingAdd(out_.codes.back(), kFinalN);
+    } else if (unit == kSmallTsu) {
+      out_.codes.back() = WrappingAdd(out_.codes.back(), kFinalS);
+    } else if (unit == kFullWidthSpace) {
+      out_.codes.push_back(kSpaceCode);
+      word_start_ = true;
+    } else {
+      DropUnit();
+    }
+  }
+
+  std::string_view name_;
+  const std::vector<NameItem>& items_;
+  const KanaDictionary& dictionary_;
+  bool official_;
+  NameConversion& out_;
+
+  bool word_start_ = true;
+  bool has_unit_ = false;
+  bool unmatchable_ = false;
+  std::string bytes_;              // the unit in code page 932
+  std::vector<std::size_t> unit_;  // its items
+  std::vector<std::size_t> held_;  // dropped items waiting for the unit to end
+};
+
+}  // namespace
+
+void ConvertName(std::string_view name, const KanaDictionary& dictionary,
+                 const ConversionOptions& options, NameConversion& out) {
+  out.codes.clear();
+  out.dropped.clear();
+  thread_local std::vector<NameItem> items;  // their storage serves every name
   try {
-    ForEachKanaUnit(name, unit_buffer, take, drop);
+    // The default spelling keeps a katakana the dictionary has a row for as
+    // typed; the official spelling reads every one.
+    ReadName(name, NameReading{options.official ? nullptr : &dictionary, false}, items);
+    if (options.official) {
+      static const NameLexicon kNoLexicon;
+      MarkOmittedKana(items, options.lexicon ? *options.lexicon : kNoLexicon);
+    }
+    Writer(name, items, dictionary, options.official, out).Write();
   } catch (...) {
-    codes.clear();
+    out.codes.clear();
+    out.dropped.clear();
     throw;
   }
+}
+
+NameConversion ConvertName(std::string_view name, const KanaDictionary& dictionary,
+                           const ConversionOptions& options) {
+  NameConversion out;
+  ConvertName(name, dictionary, options, out);
+  return out;
+}
+
+std::string DroppedMessage(const std::vector<std::string>& dropped) {
+  if (dropped.empty()) return {};
+  std::string message = "変換できない文字を省きました: ";
+  for (const std::string& shown : dropped) message += "「" + shown + "」";
+  return message;
 }
 
 }  // namespace sorane

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/hangul/code_list.h"
 #include "core/kana/kana_dictionary.h"
-#include "core/kana/kana_splitter.h"
+#include "core/kana/name_lexicon.h"
+#include "core/kana/name_reader.h"
 
 namespace sorane {
 
@@ -15,22 +18,40 @@ inline constexpr std::int32_t kFinalN = 4;   // ㄴ
 inline constexpr std::int32_t kFinalS = 19;  // ㅅ
 inline constexpr std::int32_t kSpaceCode = 32;
 
-// Converts `name` (code page 932): splits it into kana units, takes the
-// initial code for the first unit found in each word and medial codes after
-// it, turns "ん"/"っ" the dictionary lacks into finals of the code before
-// them, and a space into 32. Raises ListIndexError when the name begins with
-// a small "ゃ"/"ゅ"/"ょ", or when a found row lacks its code (a malformed
-// dictionary line); nothing is returned then. When `dropped` is given, what
-// the name loses is appended to it in the name's order: the characters the
-// splitter drops, units with no row (other than the finals' "ん" and "っ"),
-// and the "ん"/"っ" that open a word.
-CodeList ConvertName(std::string_view name, const KanaDictionary& dictionary,
-                     DroppedText* dropped = nullptr);
+// What converting one name gives.
+struct NameConversion {
+  CodeList codes;
+  // What the conversion could not write, in the name's order, each as a
+  // message quotes it: as typed, a kana read from romaji as the kana, an
+  // invisible character as its code point ("U+200B").
+  std::vector<std::string> dropped;
+};
 
-// The same into `codes`, which is emptied first and keeps its storage, so a
-// caller converting many names allocates nothing per name. After an error
-// `codes` holds no result.
-void ConvertName(std::string_view name, const KanaDictionary& dictionary, CodeList& codes,
-                 DroppedText* dropped = nullptr);
+struct ConversionOptions {
+  // The official Korean spelling: long vowels left out, decided by `lexicon`
+  // (the rules alone when it is null), loanword kana such as ディ one
+  // syllable where the dictionary has a row for them.
+  bool official = false;
+  const NameLexicon* lexicon = nullptr;
+};
+
+// Converts `name` (UTF-8): reads it with ReadName, then cuts the reading
+// into kana units (a kana with the small ゃ, ゅ, ょ after it; a space of its
+// own) and writes each with the dictionary: the initial code for the first
+// unit found in each word and medial codes after it; "ん"/"っ" the dictionary
+// lacks become finals of the code before them; a space is 32. Raises Error
+// (in the user's words) when the name begins with a small ゃ/ゅ/ょ, when a
+// row it needs lacks its code (a damaged dictionary line), or when a word
+// cannot be read; `out` then holds no result. `out` is emptied first and
+// keeps its storage, so converting many names allocates little per name.
+void ConvertName(std::string_view name, const KanaDictionary& dictionary,
+                 const ConversionOptions& options, NameConversion& out);
+
+NameConversion ConvertName(std::string_view name, const KanaDictionary& dictionary,
+                           const ConversionOptions& options = {});
+
+// The message for what a conversion dropped, "変換できない文字を省きました:
+// 「山」「田」", or empty when nothing was dropped.
+std::string DroppedMessage(const std::vector<std::string>& dropped);
 
 }  // namespace sorane

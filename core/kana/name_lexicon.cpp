@@ -5,6 +5,7 @@
 #include "core/io/error.h"
 #include "core/io/files.h"
 #include "core/io/little_endian.h"
+#include "core/text/shown_text.h"
 #include "core/text/utf8_text.h"
 
 namespace sorane {
@@ -18,8 +19,24 @@ std::uint32_t ReadUint32(std::string_view bytes, std::size_t at) {
   return le::U32(le::Bytes(bytes), at);
 }
 
-[[noreturn]] void NotALexicon(const std::string& why) {
-  throw Error("名前辞書の形式が正しくありません: " + why);
+[[noreturn]] void NotALexicon(std::string_view source, const std::string& why) {
+  throw Error("ファイル " + std::string(source) + " は名前辞書として正しくありません: " + why);
+}
+
+bool CanLengthen(char32_t kana) {
+  return kana == U'あ' || kana == U'い' || kana == U'う' || kana == U'え' || kana == U'お';
+}
+
+// Why the mask of `reading` breaks the layout, or nothing.
+const char* MaskError(std::u32string_view reading, std::uint32_t mask) {
+  if (reading.empty() || reading.size() > NameLexicon::kMaxKana) return "読みの長さが範囲外です";
+  for (std::size_t i = 0; i < NameLexicon::kMaxKana; ++i) {
+    if (((mask >> i) & 1U) == 0) continue;
+    if (i == 0 || i >= reading.size() || !CanLengthen(reading[i])) {
+      return "長音でない文字が長音とされています";
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -27,33 +44,41 @@ std::uint32_t ReadUint32(std::string_view bytes, std::size_t at) {
 void NameLexicon::LoadFile(const std::filesystem::path& path) {
   bytes_.clear();
   index_.clear();
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) throw FileOpenError(path.string());
   if (!IsExistingFile(path)) return;
-  LoadBytes(ReadWholeFile(path, kMaxFileSize));
+  LoadBytes(ReadWholeFile(path, kMaxFileSize), path.string());
 }
 
-void NameLexicon::LoadBytes(std::string bytes) {
+void NameLexicon::LoadBytes(std::string bytes, std::string_view source) {
   bytes_ = std::move(bytes);
   index_.clear();
   try {
     const std::string_view all = bytes_;
     if (!all.starts_with(kMagic) || all.size() < kMagic.size() + kCountSize)
-      NotALexicon("先頭が違います");
+      NotALexicon(source, "先頭が違います");
     const std::uint32_t count = ReadUint32(all, kMagic.size());
     // Each entry takes at least two bytes of key and mask: a count beyond
     // that is a damaged file, not a reason to reserve gigabytes.
-    if (count > all.size() / (2 + kMaskSize)) NotALexicon("件数が大きすぎます");
+    if (count > all.size() / (2 + kMaskSize)) NotALexicon(source, "件数が大きすぎます");
     index_.reserve(count);
     std::size_t at = kMagic.size() + kCountSize;
     for (std::uint32_t n = 0; n < count; ++n) {
-      if (at >= all.size()) NotALexicon("途中で終わっています");
+      if (at >= all.size()) NotALexicon(source, "途中で終わっています");
       const std::size_t length = static_cast<unsigned char>(all[at++]);
-      if (length == 0 || at + length + kMaskSize > all.size()) NotALexicon("途中で終わっています");
+      if (length == 0 || at + length + kMaskSize > all.size())
+        NotALexicon(source, "途中で終わっています");
       const std::string_view key = all.substr(at, length);
-      if (!index_.empty() && !(index_.back().first < key)) NotALexicon("見出しの順が違います");
-      index_.emplace_back(key, ReadUint32(all, at + length));
+      if (!index_.empty() && !(index_.back().first < key))
+        NotALexicon(source, "見出しの順が違います");
+      const std::uint32_t mask = ReadUint32(all, at + length);
+      if (const char* why = MaskError(utf8::Decode(key), mask)) {
+        NotALexicon(source, std::string(why) + " (" + ShownCharacters(key) + ")");
+      }
+      index_.emplace_back(key, mask);
       at += length + kMaskSize;
     }
-    if (at != all.size()) NotALexicon("末尾に余分なデータがあります");
+    if (at != all.size()) NotALexicon(source, "末尾に余分なデータがあります");
   } catch (...) {
     bytes_.clear();
     index_.clear();
@@ -83,7 +108,7 @@ std::string NameLexicon::Encode(const std::vector<Entry>& entries) {
   encoded.reserve(entries.size());
   for (const Entry& entry : entries) {
     std::string key = utf8::Encode(entry.reading);
-    if (entry.reading.empty() || entry.reading.size() > kMaxKana || key.size() > 255)
+    if (key.size() > 255 || MaskError(entry.reading, entry.long_vowels))
       throw Error("名前辞書に入らない読みです: " + key);
     encoded.emplace_back(std::move(key), entry.long_vowels);
   }

@@ -37,10 +37,15 @@ class NameLexicon {
 
   // Loads the file at `path`, replacing what is loaded. No file there
   // leaves the lexicon empty, silently (the rules then decide every word);
-  // a file that cannot be opened raises FileOpenError, one that is not a
-  // lexicon raises Error and leaves the lexicon empty.
+  // a file that cannot be opened (a directory among them) raises
+  // FileOpenError, one that is not a lexicon raises Error naming the file
+  // and what is wrong, and leaves the lexicon empty. A lexicon is refused
+  // when an entry breaks the layout: a reading of more than kMaxKana kana,
+  // or a mask that marks a kana beyond the reading, its first kana, or a
+  // kana that cannot lengthen a vowel (anything but あ, い, う, え, お).
   void LoadFile(const std::filesystem::path& path);
-  void LoadBytes(std::string bytes);
+  // The same for a file's bytes in memory; `source` names it in messages.
+  void LoadBytes(std::string bytes, std::string_view source = kFileName);
 
   // The long-vowel mask of `reading`, or nothing when the lexicon lacks it.
   std::optional<std::uint32_t> Find(std::u32string_view reading) const;
@@ -49,7 +54,8 @@ class NameLexicon {
   std::vector<Entry> Entries() const;
 
   // The file bytes for `entries` (any order; each reading once, 1 to
-  // kMaxKana kana). Raises Error on an entry that breaks the layout.
+  // kMaxKana kana, masks as LoadFile accepts them). Raises Error on an entry
+  // that breaks the layout.
   static std::string Encode(const std::vector<Entry>& entries);
 
  private:

@@ -8,15 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/kana/kana_word.h"
 #include "core/kana/name_lexicon.h"
+#include "core/kana/name_reader.h"
 
 namespace sorane {
-
-// Reads one word (no spaces) written in hiragana, katakana (full- or
-// half-width) or Hepburn romaji, or a mix, into hiragana. Raises Error for
-// letters that are not romaji.
-KanaWord ReadNameWord(std::u32string_view word);
 
 // For each kana of `reading`, whether it only lengthens the vowel before
 // it: as the lexicon says when it has the reading, by FallbackLongVowels
@@ -28,10 +23,14 @@ std::vector<bool> DecideLongVowels(std::u32string_view reading, const NameLexico
 // writes (えいた → 에이타).
 std::vector<bool> OmittedKana(std::u32string_view reading, std::vector<bool> long_vowels);
 
-// The hiragana (UTF-8) that the unchanged conversion turns into the
-// official spelling of `name` (UTF-8): each word read with ReadNameWord,
-// without its OmittedKana and the kana the input marked long. Spaces (either width) stay as they
-// are. Raises Error when a word cannot be read.
+// Marks as omitted, in each word of `items` (the items between word
+// breaks), the kana OmittedKana leaves out and those the input marked long.
+void MarkOmittedKana(std::vector<NameItem>& items, const NameLexicon& lexicon);
+
+// The kana (UTF-8) the official spelling keeps of `name`: the name read
+// with ReadName, without the kana MarkOmittedKana leaves out; spaces and
+// characters that are not kana as typed. Raises Error when a word cannot be
+// read.
 std::string OfficialKana(std::string_view name, const NameLexicon& lexicon);
 
 }  // namespace sorane

@@ -123,11 +123,13 @@ bool IsRomajiLetter(char32_t c) {
   return (Lower(c) >= U'a' && Lower(c) <= U'z') || LongVowelBase(c) != 0;
 }
 
-void AppendRomaji(std::u32string_view letters, KanaWord& word) {
+void AppendRomaji(std::u32string_view letters, KanaWord& word, bool lenient) {
   std::u32string s;
   for (const char32_t c : letters) {
     if (const char32_t base = LongVowelBase(c)) {
       s += base;
+      s += kLengthMark;
+    } else if (IsCombiningLengthMark(c)) {
       s += kLengthMark;
     } else {
       s += Lower(c);
@@ -139,7 +141,13 @@ void AppendRomaji(std::u32string_view letters, KanaWord& word) {
     const char32_t c = s[i];
     const char32_t next = at(i + 1);
     if (c == kLengthMark) {
-      word.Append(kana::LengtheningKana(kana::VowelOf(word.kana.back())), true);
+      // A mark with no vowel before it lengthens nothing.
+      const char vowel = word.kana.empty() ? '\0' : kana::VowelOf(word.kana.back());
+      if (vowel != 0) {
+        word.Append(kana::LengtheningKana(vowel), true);
+      } else if (!lenient) {
+        Unreadable(letters);
+      }
       ++i;
     } else if (c == U'\'') {
       ++i;
@@ -162,7 +170,12 @@ void AppendRomaji(std::u32string_view letters, KanaWord& word) {
       while (length > 0 &&
              (syllable = FindSyllable(std::u32string_view(s).substr(i, length))) == nullptr)
         --length;
-      if (syllable == nullptr) Unreadable(letters);
+      if (syllable == nullptr) {
+        if (!lenient) Unreadable(letters);
+        word.Append(c);
+        ++i;
+        continue;
+      }
       AppendAll(syllable->kana, word);
       i += length;
     }

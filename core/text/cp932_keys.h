@@ -1,5 +1,5 @@
 // The caseless key character of each code page 932 character, generated at
-// build time by tools/cp932_key_generate.cpp from ICU's Windows-31J
+// build time by tools/text_tables_generate.cpp from ICU's Windows-31J
 // converter and case folding: the character decoded and folded, or a value
 // beyond Unicode for bytes that form no character.
 #pragma once
@@ -30,5 +30,10 @@ extern const std::array<char32_t, 0x100> kSingleByteKeys;
 // 0 where the pair forms no character (every character is in the BMP, and
 // no pair decodes to U+0000).
 extern const std::array<std::array<std::uint16_t, 0x100>, kDoubleByteLeads> kDoubleByteKeys;
+
+// The same without the folding, for showing a key: the character each byte
+// or pair stands for, 0 where it forms none.
+extern const std::array<char32_t, 0x100> kSingleByteCharacters;
+extern const std::array<std::array<std::uint16_t, 0x100>, kDoubleByteLeads> kDoubleByteCharacters;
 
 }  // namespace sorane::cp932

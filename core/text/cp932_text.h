@@ -1,23 +1,27 @@
-// Conversions between Unicode text (UTF-8) and code page 932 bytes, through
-// ICU's Windows-31J converter, and the caseless comparison key of a code page
-// 932 string.
+// Code page 932 (Shift-JIS), the encoding of the kana dictionary sok.dll:
+// the code of a Unicode character, UTF-8 text written in it, and the
+// caseless comparison key of a code page 932 string. All from tables
+// generated at build time (core/text/unicode_tables.h, core/text/cp932_keys.h).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace sorane::cp932 {
 
+// The code of `c`: 0 when the code page has no such character, 0x8000 | b
+// for the single byte b, lead << 8 | trail for two bytes.
+std::uint16_t CodeOf(char32_t c);
+
+// Appends the bytes of `code` (a non-zero CodeOf) to `out`.
+void AppendCode(std::uint16_t code, std::string& out);
+
 // UTF-8 → code page 932. A character the code page lacks (and any malformed
-// UTF-8) becomes the single byte '?', never a double-byte substitute, so it
-// drops out of a name like any other single-byte character.
+// UTF-8) becomes the single byte '?'.
 std::string FromUtf8(std::string_view utf8);
 
-// The same into `bytes`, whose content it replaces and whose storage it
-// reuses.
-void FromUtf8(std::string_view utf8, std::string& bytes);
-
-// Code page 932 → UTF-8, for showing keys and messages. Bytes that form no
+// Code page 932 → UTF-8, for showing keys in messages. Bytes that form no
 // character become U+FFFD.
 std::string ToUtf8(std::string_view text);
 

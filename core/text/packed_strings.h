@@ -1,14 +1,13 @@
-// An index-checked list of byte strings kept end to end in one block: a
+// A list of byte strings kept end to end in one block: a
 // string costs its bytes and one offset, not a string object and a heap
 // block of its own, so a list of millions stays small.
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "core/io/error.h"
 
 namespace sorane {
 
@@ -28,9 +27,10 @@ class PackedStrings {
     ends_.push_back(bytes_.size());
   }
 
-  // Reading outside 0 … Count()-1 raises ListIndexError, as any list does.
+  // Reading outside 0 … Count()-1 is a fault of the caller:
+  // std::out_of_range.
   std::string_view operator[](int index) const {
-    if (index < 0 || index >= Count()) throw ListIndexError(index);
+    if (index < 0 || index >= Count()) throw std::out_of_range("PackedStrings index");
     const auto at = static_cast<std::size_t>(index);
     const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
     return std::string_view(bytes_).substr(begin, ends_[at] - begin);

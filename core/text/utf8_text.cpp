@@ -1,31 +1,97 @@
 #include "core/text/utf8_text.h"
 
-#include <unicode/utf8.h>
+#include <cstdint>
 
 namespace sorane::utf8 {
+namespace {
+
+bool IsTrail(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
+
+}  // namespace
+
+char32_t Next(std::string_view text, std::size_t& at) {
+  const auto byte = [&text](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+  const std::uint8_t lead = byte(at++);
+  if (lead < 0x80) return lead;
+  int trail_count = 0;
+  char32_t c = 0;
+  // The range the first trail byte may take, which rules out overlong
+  // forms, surrogates and values beyond U+10FFFF.
+  std::uint8_t low = 0x80;
+  std::uint8_t high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    trail_count = 1;
+    c = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    trail_count = 2;
+    c = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    trail_count = 3;
+    c = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return kReplacementCharacter;
+  }
+  for (int i = 0; i < trail_count; ++i) {
+    if (at >= text.size()) return kReplacementCharacter;
+    const std::uint8_t next = byte(at);
+    if (i == 0 ? (next < low || next > high) : !IsTrail(next)) return kReplacementCharacter;
+    c = c << 6 | (next & 0x3F);
+    ++at;
+  }
+  return c;
+}
+
+bool IsValid(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = at;
+    if (Next(text, at) == kReplacementCharacter &&
+        text.substr(start, at - start) != "\xEF\xBF\xBD") {
+      return false;
+    }
+  }
+  return true;
+}
 
 std::u32string Decode(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  const auto length = static_cast<std::int32_t>(text.size());
-  for (std::int32_t i = 0; i < length;) {
-    UChar32 c;
-    U8_NEXT_OR_FFFD(bytes, i, length, c);
-    out.push_back(static_cast<char32_t>(c));
-  }
+  for (std::size_t at = 0; at < text.size();) out.push_back(Next(text, at));
   return out;
 }
 
 std::size_t Write(char32_t character, char* out) {
-  std::int32_t length = 0;
   const auto c = static_cast<std::uint32_t>(character);
-  U8_APPEND_UNSAFE(reinterpret_cast<std::uint8_t*>(out), length, c);
-  return static_cast<std::size_t>(length);
+  const auto put = [&out](std::size_t i, std::uint32_t value) {
+    out[i] = static_cast<char>(static_cast<std::uint8_t>(value));
+  };
+  if (c < 0x80) {
+    put(0, c);
+    return 1;
+  }
+  if (c < 0x800) {
+    put(0, 0xC0 | c >> 6);
+    put(1, 0x80 | (c & 0x3F));
+    return 2;
+  }
+  if (c < 0x10000) {
+    put(0, 0xE0 | c >> 12);
+    put(1, 0x80 | (c >> 6 & 0x3F));
+    put(2, 0x80 | (c & 0x3F));
+    return 3;
+  }
+  put(0, 0xF0 | c >> 18);
+  put(1, 0x80 | (c >> 12 & 0x3F));
+  put(2, 0x80 | (c >> 6 & 0x3F));
+  put(3, 0x80 | (c & 0x3F));
+  return 4;
 }
 
 void Append(char32_t character, std::string& out) {
-  char bytes[U8_MAX_LENGTH];
+  char bytes[4];
   out.append(bytes, Write(character, bytes));
 }
 

@@ -85,12 +85,23 @@ TEST_F(RelocatedOfficialCli, WithoutTheLexiconTheRulesDecideSilently) {
   EXPECT_EQ(result.exit_code, 0);
 }
 
+// A damaged lexicon is reported once, with the file named; the rules decide,
+// and the exit status says not all went well.
 TEST_F(RelocatedOfficialCli, DamagedLexiconIsReportedOnceAndTheRulesDecide) {
   std::ofstream(dir_ / "names.dat", std::ios::binary) << "SORNAME1\x05";
   const auto result = RunProcess(Cli(), {"--official", "さとう", "ゆうこ"});
   EXPECT_EQ(result.out, "사토\n유코\n");
-  EXPECT_EQ(result.err, "sorane-cli: 名前辞書の形式が正しくありません: 先頭が違います\n");
-  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, "sorane-cli: ファイル " + (dir_ / "names.dat").string() +
+                            " は名前辞書として正しくありません: 先頭が違います\n");
+  EXPECT_EQ(result.exit_code, 1);
+
+  // A directory in its place is reported like any file that cannot be read.
+  fs::remove(dir_ / "names.dat");
+  fs::create_directory(dir_ / "names.dat");
+  const auto directory = RunProcess(Cli(), {"--official", "さとう"});
+  EXPECT_EQ(directory.err,
+            "sorane-cli: ファイル " + (dir_ / "names.dat").string() + " は開けません\n");
+  EXPECT_EQ(directory.exit_code, 1);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <QImage>
 #include <QString>
+#include <cerrno>
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -156,12 +159,25 @@ TEST_F(CliPng, UsageAndWriteErrors) {
   }
   EXPECT_FALSE(fs::exists(Path("x.png")));
 
-  // A folder that is not there, and a device that takes no byte.
-  for (const std::string& unwritable : {Path("missing/name.png"), std::string("/dev/full")}) {
-    const auto result = RunProcess(kCli, {"--png", unwritable, "さとう"});
+  // Each failure says the system's reason: a folder that is not there, a
+  // device that takes no byte, a folder in the file's place, a name longer
+  // than the system allows.
+  std::setlocale(LC_MESSAGES, "");  // the reasons in the language the program uses
+  const struct {
+    std::string path;
+    int error;
+  } unwritable[] = {
+      {Path("missing/name.png"), ENOENT},
+      {"/dev/full", ENOSPC},
+      {".", EISDIR},
+      {Path(std::string(300, 'n') + ".png"), ENAMETOOLONG},
+  };
+  for (const auto& c : unwritable) {
+    const auto result = RunProcess(kCli, {"--png", c.path, "さとう"});
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_EQ(result.out, "사토우\n");
-    EXPECT_EQ(result.err, "sorane-cli: ファイル " + unwritable + " を作成できません\n");
+    EXPECT_EQ(result.err, "sorane-cli: ファイル " + c.path +
+                              " を作成できません: " + std::strerror(c.error) + "\n");
   }
 }
 
@@ -182,7 +198,9 @@ TEST_F(CliPng, AFullDiskLeavesNoPartialFile) {
   const bool left = fs::exists(picture);
   std::system(("umount '" + disk.string() + "'").c_str());
   EXPECT_EQ(result.exit_code, 1);
-  EXPECT_EQ(result.err, "sorane-cli: ファイル " + picture.string() + " を作成できません\n");
+  EXPECT_TRUE(
+      result.err.starts_with("sorane-cli: ファイル " + picture.string() + " を作成できません: "))
+      << result.err;
   EXPECT_FALSE(left);
 }
 

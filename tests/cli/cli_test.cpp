@@ -39,7 +39,7 @@ TEST(CliConvert, NamesGivenAsArgumentsPrintOneLineEach) {
 TEST(CliConvert, BatchFromStdinKeepsLinesAndReportsFailuresByLineNumber) {
   const auto result = RunProcess(kCli, {}, "やまだ\r\nゃまだ\n\nすずき はなこ");
   EXPECT_EQ(result.out, "야마다\n\n\n스즈키 하나코\n");
-  EXPECT_EQ(result.err, "sorane-cli: 2行目: リストのインデックスが範囲を超えています (-1)\n");
+  EXPECT_EQ(result.err, "sorane-cli: 2行目: 名前の初めに小さい「ゃ」は置けません\n");
   EXPECT_EQ(result.exit_code, 1);
 }
 
@@ -59,7 +59,8 @@ TEST(CliConvert, BatchAcceptsCrLfLfAndLoneCrLineEnds) {
 
 // Whatever a name loses besides spaces is named on standard error: the
 // converted line is still written, and the exit status says not all went
-// well. Malformed UTF-8 is told about once per line.
+// well. Malformed UTF-8 is told about once per line; invisible characters
+// are named by code point.
 TEST(CliConvert, WarnsAboutDroppedCharactersAndMalformedUtf8) {
   const struct {
     std::string input;
@@ -69,16 +70,17 @@ TEST(CliConvert, WarnsAboutDroppedCharactersAndMalformedUtf8) {
       {"やまだ たろう\n", "야마다 다로우\n", ""},
       {"山田 たろう\n", " 다로우\n",
        "sorane-cli: 1行目: 変換できない文字を省きました: 「山」「田」\n"},
-      {"ヤマダ yamada\n", " \n",
-       "sorane-cli: 1行目: 変換できない文字を省きました: "
-       "「ヤ」「マ」「ダ」「y」「a」「m」「a」「d」「a」\n"},
-      {"ゆうこー\n", "유우코\n", "sorane-cli: 1行目: 変換できない文字を省きました: 「ー」\n"},
       {"んじろう\n", "지로우\n", "sorane-cli: 1行目: 変換できない文字を省きました: 「ん」\n"},
-      // "ゔ" is not in code page 932; it is named, not shown as the "?" it became.
-      {"ゔ? や\n", " 야\n", "sorane-cli: 1行目: 変換できない文字を省きました: 「ゔ」「?」\n"},
+      {"ーたろう\n", "다로우\n", "sorane-cli: 1行目: 変換できない文字を省きました: 「ー」\n"},
+      {"ゔ? や\n", "부 야\n", "sorane-cli: 1行目: 変換できない文字を省きました: 「?」\n"},
       {"や\xFFま\n", "야마\n",
        "sorane-cli: 1行目: UTF-8 として正しくないバイトを無視しました\n"
-       "sorane-cli: 1行目: 変換できない文字を省きました: 「\xEF\xBF\xBD」\n"},
+       "sorane-cli: 1行目: 変換できない文字を省きました: 「U+FFFD」\n"},
+      // Invisible characters anywhere in the line.
+      {"た\u200bろ\u200dう\u00ad\n", "다로우\n",
+       "sorane-cli: 1行目: 変換できない文字を省きました: 「U+200B」「U+200D」「U+00AD」\n"},
+      {"\ufeffやま\ufe0fだ\u202e\n", "야마다\n",
+       "sorane-cli: 1行目: 変換できない文字を省きました: 「U+FEFF」「U+FE0F」「U+202E」\n"},
   };
   for (const auto& c : cases) {
     const auto result = RunProcess(kCli, {}, c.input);
@@ -86,15 +88,73 @@ TEST(CliConvert, WarnsAboutDroppedCharactersAndMalformedUtf8) {
     EXPECT_EQ(result.err, c.err) << c.input;
     EXPECT_EQ(result.exit_code, c.err.empty() ? 0 : 1) << c.input;
   }
-  // After "--" an argument is a name even when it looks like an option.
-  const auto argument = RunProcess(kCli, {"--format=codes", "--", "-h"});
-  EXPECT_EQ(argument.out, "\n");
-  EXPECT_EQ(argument.err, "sorane-cli: -h: 変換できない文字を省きました: 「-」「h」\n");
-  EXPECT_EQ(argument.exit_code, 1);
-  const auto latin = RunProcess(kCli, {"yamada"});
-  EXPECT_EQ(latin.err,
-            "sorane-cli: yamada: 変換できない文字を省きました: 「y」「a」「m」「a」「d」「a」\n");
-  EXPECT_EQ(latin.exit_code, 1);
+}
+
+// Katakana (either width), romaji and the separators and iteration marks
+// of names read as their hiragana.
+TEST(CliConvert, KatakanaRomajiSeparatorsAndIterationMarks) {
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+  } cases[] = {
+      {{"ヤマダ タロウ", "ｶﾝﾀﾞ ﾕｳｺ", "Yamada Taro"}, "야마다 다로우\n간다 유우코\n야마다 다로\n"},
+      {{"オノ・ヨーコ", "ジョン＝レノン"}, "오노 요우코\n존 레논\n"},
+      {{"--official", "オノ・ヨーコ", "ジョン゠レノン", "ディグダ"},
+       "오노 요코\n존 레논\n디구다\n"},
+      {{"さゝき", "いすゞ", "バナヽ"}, "사사키\n이스즈\n바나나\n"},
+  };
+  for (const auto& c : cases) {
+    const auto result = RunProcess(kCli, c.args);
+    EXPECT_EQ(result.out, c.out) << c.args.back();
+    EXPECT_EQ(result.err, "") << c.args.back();
+    EXPECT_EQ(result.exit_code, 0);
+  }
+}
+
+// After "--" an argument is a name even when it looks like an option.
+TEST(CliConvert, AfterTwoDashesEveryArgumentIsAName) {
+  const auto result = RunProcess(kCli, {"--", "--ami"});
+  EXPECT_EQ(result.out, "아미\n");
+  EXPECT_EQ(result.err, "sorane-cli: --ami: 変換できない文字を省きました: 「-」「-」\n");
+  EXPECT_EQ(result.exit_code, 1);
+}
+
+// A ー with nothing to lengthen is named in both spellings.
+TEST(CliConvert, ALongVowelMarkWithNoVowelIsNamed) {
+  const struct {
+    std::string name;
+    std::string named;  // as typed
+  } cases[] = {{"ーたろう", "「ー」"}, {"ー ーー", "「ー」「ー」「ー」"}, {"ｰたろう", "「ｰ」"}};
+  for (const auto& c : cases) {
+    for (const bool official : {false, true}) {
+      std::vector<std::string> args{c.name};
+      if (official) args.insert(args.begin(), "--official");
+      const auto result = RunProcess(kCli, args);
+      EXPECT_NE(result.err.find("変換できない文字を省きました: " + c.named + "\n"),
+                std::string::npos)
+          << c.name << official << result.err;
+      EXPECT_EQ(result.exit_code, 1) << c.name << official;
+    }
+  }
+}
+
+// Nothing in a name reaches the terminal as a control: the name echoed in a
+// message shows each one by code point.
+TEST(CliConvert, ControlCharactersInMessagesAreShownByCodePoint) {
+  const auto result = RunProcess(kCli, {"た\x1b[2J\x1b[31mろう山"});
+  EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
+  EXPECT_TRUE(result.err.starts_with("sorane-cli: た<U+001B>[2J<U+001B>[31mろう山: "))
+      << result.err;
+  EXPECT_EQ(result.exit_code, 1);
+}
+
+// Where standard error is standard output's file, a warning comes right
+// after the line it is about.
+TEST(CliConvert, WarningsKeepTheirPlaceAmongTheLines) {
+  const auto result =
+      RunProcess("/bin/sh", {"-c", "exec \"$0\" 2>&1", kCli}, "やまだ\n山だ\nすずき\n");
+  EXPECT_EQ(result.out,
+            "야마다\n다\nsorane-cli: 2行目: 変換できない文字を省きました: 「山」\n스즈키\n");
 }
 
 // Output that cannot be written is an error, reported once.
@@ -108,7 +168,7 @@ TEST(CliConvert, AFailedWriteToStandardOutputIsReported) {
 TEST(CliConvert, FailingArgumentIsNamedAndOthersStillConvert) {
   const auto result = RunProcess(kCli, {"ゅう", "たなか"});
   EXPECT_EQ(result.out, "\n다나카\n");
-  EXPECT_EQ(result.err, "sorane-cli: ゅう: リストのインデックスが範囲を超えています (-1)\n");
+  EXPECT_EQ(result.err, "sorane-cli: ゅう: 名前の初めに小さい「ゅ」は置けません\n");
   EXPECT_EQ(result.exit_code, 1);
 }
 
@@ -158,17 +218,19 @@ TEST_F(RelocatedCli, MalformedLineIsReportedAndRowsAboveItStillConvert) {
   WriteDictionary("\x82\xa9,44032,52852\r\n\x82\xbd,45796,53440\r\nx\r\n\x82\xe2,50556,50556\r\n");
   const auto result = RunProcess(Cli(), {"かた や"});
   EXPECT_EQ(result.out, "가타 \n");
-  EXPECT_EQ(result.err,
-            "sorane-cli: リストのインデックスが範囲を超えています (1)\n"
-            "sorane-cli: かた や: 変換できない文字を省きました: 「や」\n");
+  EXPECT_EQ(result.err, "sorane-cli: ファイル " + (dir_ / "sok.dll").string() +
+                            " の 3 行目 「x」に語頭と語中のコードがありません\n"
+                            "sorane-cli: かた や: 変換できない文字を省きました: 「や」\n");
   EXPECT_EQ(result.exit_code, 1);
 }
 
-TEST_F(RelocatedCli, NoDictionaryLeavesOnlyTheSpace) {
+TEST_F(RelocatedCli, NoDictionaryIsReportedAndLeavesOnlyTheSpace) {
   const auto result = RunProcess(Cli(), {"--format", "codes", "やま たろ"});
   EXPECT_EQ(result.out, "32\n");
   EXPECT_EQ(result.err,
-            "sorane-cli: やま たろ: 変換できない文字を省きました: 「や」「ま」「た」「ろ」\n");
+            "sorane-cli: ファイル " + (dir_ / "sok.dll").string() +
+                " が見つかりません\n"
+                "sorane-cli: やま たろ: 変換できない文字を省きました: 「や」「ま」「た」「ろ」\n");
   EXPECT_EQ(result.exit_code, 1);
 }
 
@@ -188,7 +250,8 @@ TEST_F(RelocatedCli, DirectoryNamedLikeTheDictionaryCountsAsNoFile) {
   fs::create_directory(dir_ / "sok.dll");
   const auto result = RunProcess(Cli(), {"--format", "codes", " "});
   EXPECT_EQ(result.out, "32\n");
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.err,
+            "sorane-cli: ファイル " + (dir_ / "sok.dll").string() + " が見つかりません\n");
 }
 
 }  // namespace

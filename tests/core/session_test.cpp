@@ -45,16 +45,19 @@ TEST_F(SessionTest, ConvertsInTheDefaultAndTheOfficialSpelling) {
   EXPECT_EQ(session.Convert("さとう たろう"),
             (CodeList{0xC0AC, 0xD1A0, 0xC6B0, 32, 0xB2E4, 0xB85C, 0xC6B0}));
   session.SetOfficialSpelling(true);
-  EXPECT_EQ(session.KanaForConversion("Satō Tarō"), "さと たろ");
+  EXPECT_EQ(session.Convert("Satō Tarō"), sato_taro);
   EXPECT_EQ(session.Convert("サトウ タロウ"), sato_taro);
 
-  DroppedText dropped;
   session.SetOfficialSpelling(false);
-  EXPECT_EQ(session.ConvertKana("山さと", &dropped), (CodeList{0xC0AC, 0xD1A0}));
-  EXPECT_EQ(dropped.size(), 1u);
-  EXPECT_THROW(session.Convert("ゃま"), ListIndexError);
+  const NameConversion kanji = session.ConvertName("山さと");
+  EXPECT_EQ(kanji.codes, (CodeList{0xC0AC, 0xD1A0}));
+  EXPECT_EQ(kanji.dropped, std::vector<std::string>{"山"});
+  EXPECT_THROW(session.Convert("ゃま"), Error);
+  EXPECT_EQ(Session::Reading("yamada tarou"), "やまだ たろう");
 }
 
+// A missing dictionary is reported (nothing could be converted without it);
+// a missing code table or lexicon leaves its part empty.
 TEST_F(SessionTest, NothingIsReadBeforeItsLoadAndAMissingFileLeavesItsPartEmpty) {
   Session unloaded(data_, settings_);
   EXPECT_EQ(unloaded.Convert("やまだ"), CodeList{});
@@ -62,7 +65,7 @@ TEST_F(SessionTest, NothingIsReadBeforeItsLoadAndAMissingFileLeavesItsPartEmpty)
   EXPECT_EQ(unloaded.Lexicon().size(), 0u);
 
   Session empty(scratch_.path() / "nowhere", settings_);
-  empty.LoadDictionary();
+  EXPECT_THROW(empty.LoadDictionary(), FileMissingError);
   empty.LoadCodeTable();
   empty.LoadLexicon();
   EXPECT_EQ(empty.Convert("やまだ"), CodeList{});

@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   sorane::KanaDictionary dictionary;
   try {
     dictionary.LoadText(text);
-  } catch (const sorane::ListIndexError& error) {
-    Check(error.index() >= 0 && error.index() <= 2);
+  } catch (const sorane::Error& error) {
+    Check(std::string_view(error.what()).find(" 行目") != std::string_view::npos);
   }
   const int keys = dictionary.Keys().Count();
   const auto initials = static_cast<int>(dictionary.InitialCodes().size());

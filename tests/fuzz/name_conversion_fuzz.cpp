@@ -1,68 +1,45 @@
-// Converts arbitrary names with arbitrary dictionaries. The input is the
-// dictionary text, a NUL byte, then the name (both code page 932 bytes).
-// Besides the sanitizers' checks, the conversion must give exactly what the
-// plain reading of the rules gives: the units of SplitKana, each looked up by
-// a linear search for the first row equal with letter case ignored, initial
-// code at a word's start, medial after it, "ん"/"っ" as finals, a space as
-// 32; or the same index error.
+// Converts arbitrary names with arbitrary dictionaries, in both spellings.
+// The input is the dictionary text (code page 932), a NUL byte, then the name
+// (UTF-8, possibly ill-formed). Besides the sanitizers' checks: a name either
+// raises Error and leaves no result, or gives at most a code per character
+// and names what it dropped in well-formed UTF-8 with nothing invisible left
+// raw; the same name converts the same way twice; the reading shown while
+// typing never raises.
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
-#include <stdexcept>
 #include <string_view>
 
 #include "core/io/error.h"
-#include "core/kana/kana_splitter.h"
-#include "core/kana/kana_units.h"
 #include "core/kana/name_conversion.h"
-#include "core/text/cp932_text.h"
+#include "core/text/shown_text.h"
+#include "core/text/utf8_text.h"
 
 namespace {
 
-int LinearFind(const sorane::KanaDictionary& dictionary, std::string_view unit) {
-  const std::u32string key = sorane::cp932::CaselessKey(unit);
-  for (int i = 0; i < dictionary.Keys().Count(); ++i) {
-    if (sorane::cp932::CaselessKey(dictionary.Keys()[i]) == key) return i;
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+bool ShowsNothingInvisible(std::string_view shown) {
+  if (!sorane::utf8::IsValid(shown)) return false;
+  for (std::size_t at = 0; at < shown.size();) {
+    if (sorane::IsInvisible(sorane::utf8::Next(shown, at))) return false;
   }
-  return -1;
+  return true;
 }
 
-std::int32_t Plus(std::int32_t code, std::uint32_t addend) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(code) + addend);
-}
-
-// The rules read plainly; nothing when they raise the index error.
-std::optional<sorane::CodeList> Reference(std::string_view name,
-                                          const sorane::KanaDictionary& dictionary) {
-  namespace kana = sorane::kana;
-  sorane::CodeList codes;
+void Convert(std::string_view name, const sorane::KanaDictionary& dictionary, bool official) {
+  sorane::NameConversion first;
   try {
-    std::vector<std::string> units;
-    sorane::SplitKana(name, units);
-    bool word_start = true;
-    for (const std::string& unit : units) {
-      if (word_start && (unit == kana::kN || unit == kana::kSmallTsu)) continue;
-      const int row = LinearFind(dictionary, unit);
-      if (row >= 0) {
-        // A row a malformed line left without this code fails the name.
-        codes.push_back((word_start ? dictionary.InitialCodes() : dictionary.MedialCodes())
-                            .at(static_cast<std::size_t>(row)));
-        word_start = false;
-      } else if (unit == kana::kN) {
-        codes.back() = Plus(codes.back(), 4);
-      } else if (unit == kana::kSmallTsu) {
-        codes.back() = Plus(codes.back(), 19);
-      } else if (unit == kana::kFullWidthSpace) {
-        codes.push_back(32);
-        word_start = true;
-      }
-    }
-  } catch (const sorane::ListIndexError&) {
-    return std::nullopt;
-  } catch (const std::out_of_range&) {
-    return std::nullopt;
+    sorane::ConvertName(name, dictionary, {official, nullptr}, first);
+  } catch (const sorane::Error&) {
+    Check(first.codes.empty() && first.dropped.empty());
+    return;
   }
-  return codes;
+  Check(first.codes.size() <= sorane::utf8::Decode(name).size());
+  for (const std::string& dropped : first.dropped) Check(ShowsNothingInvisible(dropped));
+  const sorane::NameConversion second = sorane::ConvertName(name, dictionary, {official, nullptr});
+  Check(second.codes == first.codes && second.dropped == first.dropped);
 }
 
 }  // namespace
@@ -70,20 +47,17 @@ std::optional<sorane::CodeList> Reference(std::string_view name,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t split = input.find('\0');
-  const std::string_view table = input.substr(0, split);
+  const std::string_view table = split == std::string_view::npos ? "" : input.substr(0, split);
   const std::string_view name = split == std::string_view::npos ? input : input.substr(split + 1);
 
   sorane::KanaDictionary dictionary;
   try {
     dictionary.LoadText(table);
-  } catch (const sorane::ListIndexError&) {
-    // A malformed line: convert with the rows it left.
+  } catch (const sorane::Error&) {
+    // A damaged line: convert with the rows it left.
   }
-  std::optional<sorane::CodeList> codes;
-  try {
-    codes = sorane::ConvertName(name, dictionary);
-  } catch (const sorane::ListIndexError&) {
-  }
-  if (codes != Reference(name, dictionary)) std::abort();
+  Convert(name, dictionary, false);
+  Convert(name, dictionary, true);
+  Check(sorane::utf8::IsValid(sorane::ReadingOf(name)));
   return 0;
 }

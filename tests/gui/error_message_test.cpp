@@ -15,7 +15,7 @@ QString MessageOf(Exception error) {
 }
 
 TEST(ErrorMessage, SaysWhatWentWrongWheneverItCan) {
-  EXPECT_EQ(MessageOf(ListIndexError(-1)), "リストのインデックスが範囲を超えています (-1)");
+  EXPECT_EQ(MessageOf(FileMissingError("/x/sok.dll")), "ファイル /x/sok.dll が見つかりません");
   EXPECT_EQ(MessageOf(std::bad_alloc()), "メモリが不足しています");
   EXPECT_EQ(MessageOf(std::runtime_error("ICU has no converter")), "ICU has no converter");
   EXPECT_EQ(MessageOf(42), "");

@@ -271,7 +271,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(boxes.Boxes().size(), 1u);
     QCOMPARE(boxes.Boxes()[0].title, "ミルカ 「ソラネ」");
     QCOMPARE(boxes.Boxes()[0].icon, QMessageBox::Critical);
-    QCOMPARE(boxes.Boxes()[0].text, "リストのインデックスが範囲を超えています (-1)");
+    QCOMPARE(boxes.Boxes()[0].text, "名前の初めに小さい「ゃ」は置けません");
     QCOMPARE(ResultCodes(), kYamada);
     QCOMPARE(ShownResult(), before);
     QCOMPARE(Find<gui::ResultView>(Main(), "resultView")->accessibleName(), "야마다");
@@ -453,7 +453,9 @@ class MainWindowTest : public QObject {
     program.ShowMainWindow();
     QCOMPARE(boxes.Boxes().size(), 1u);
     QVERIFY(!boxes.Boxes()[0].main_window_visible);
-    QCOMPARE(boxes.Boxes()[0].text, "リストのインデックスが範囲を超えています (2)");
+    QCOMPARE(boxes.Boxes()[0].text,
+             QString::fromStdString("ファイル " + (ProgramFolder() / "sok.dll").string() +
+                                    " の 2 行目 「い」に語中のコードがありません"));
     Convert("あ");
     QCOMPARE(ResultCodes(), CodeList{50500});
     QCOMPARE(boxes.Boxes().size(), 1u);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 
+#include "core/io/error.h"
 #include "core/text/cp932_text.h"
 #include "run_process.h"
 #include "scratch_dir.h"
@@ -17,15 +18,15 @@ std::string Sjis(const char* utf8) { return cp932::FromUtf8(utf8); }
 
 struct Loaded {
   KanaDictionary dictionary;
-  std::optional<long long> error;  // index of the list error, if loading raised one
+  std::optional<std::string> error;  // the message, if loading raised one
 };
 
 Loaded Load(const std::string& text) {
   Loaded loaded;
   try {
-    loaded.dictionary.LoadText(text);
-  } catch (const ListIndexError& error) {
-    loaded.error = error.index();
+    loaded.dictionary.LoadText(text, "sok.dll");
+  } catch (const Error& error) {
+    loaded.error = error.what();
   }
   return loaded;
 }
@@ -35,16 +36,23 @@ TEST(KanaDictionaryLoad, WellFormedAndMalformedLinesLeaveTheirStates) {
     const char* name;
     std::string text;
     int keys, initials, medials;
-    std::optional<long long> error;
+    std::optional<std::string> error;
   } cases[] = {
       {"empty file", "", 0, 0, 0, {}},
       {"three rows, CR LF", Sjis("か,1,2\r\nき,3,4\r\nく,5,6\r\n"), 3, 3, 3, {}},
       {"lone LF and lone CR", Sjis("か,1,2\nき,3,4\rく,5,6"), 3, 3, 3, {}},
-      {"empty line in the middle", Sjis("か,1,2\r\n\r\nく,5,6\r\n"), 1, 1, 1, 0},
-      {"blank line", Sjis("か,1,2\r\n \t\r\nく,5,6\r\n"), 1, 1, 1, 0},
-      {"two line ends at the end", Sjis("か,1,2\r\nき,3,4\r\n\r\n"), 2, 2, 2, 0},
-      {"one field", Sjis("か,1,2\r\nき\r\nく,5,6\r\n"), 2, 1, 1, 1},
-      {"two fields", Sjis("か,1,2\r\nき,3\r\nく,5,6\r\n"), 2, 2, 1, 2},
+      {"empty line in the middle", Sjis("か,1,2\r\n\r\nく,5,6\r\n"), 1, 1, 1,
+       "ファイル sok.dll の 2 行目が空です (かなと2つのコードが要ります)"},
+      {"blank line", Sjis("か,1,2\r\n \t\r\nく,5,6\r\n"), 1, 1, 1,
+       "ファイル sok.dll の 2 行目が空です (かなと2つのコードが要ります)"},
+      {"two line ends at the end", Sjis("か,1,2\r\nき,3,4\r\n\r\n"), 2, 2, 2,
+       "ファイル sok.dll の 3 行目が空です (かなと2つのコードが要ります)"},
+      {"one field", Sjis("か,1,2\r\nき\r\nく,5,6\r\n"), 2, 1, 1,
+       "ファイル sok.dll の 2 行目 「き」に語頭と語中のコードがありません"},
+      {"two fields", Sjis("か,1,2\r\nき,3\r\nく,5,6\r\n"), 2, 2, 1,
+       "ファイル sok.dll の 2 行目 「き」に語中のコードがありません"},
+      {"a control in the key is named", "\x7f[2J\r\n", 1, 0, 0,
+       "ファイル sok.dll の 1 行目 「U+001A[2J」に語頭と語中のコードがありません"},
   };
   for (const auto& c : cases) {
     const Loaded loaded = Load(c.text);
@@ -98,14 +106,21 @@ class KanaDictionaryFile : public ::testing::Test {
   const std::filesystem::path dir_ = scratch_.path();
 };
 
-TEST_F(KanaDictionaryFile, MissingFileOrDirectoryIsAnEmptyDictionary) {
+// Without the dictionary no kana can be written: a missing one is said so.
+TEST_F(KanaDictionaryFile, MissingFileOrDirectoryIsReported) {
+  const std::string message = "ファイル " + (dir_ / "sok.dll").string() + " が見つかりません";
   KanaDictionary missing;
-  missing.LoadFile(dir_ / "sok.dll");
+  try {
+    missing.LoadFile(dir_ / "sok.dll");
+    ADD_FAILURE();
+  } catch (const FileMissingError& error) {
+    EXPECT_EQ(error.what(), message);
+  }
   EXPECT_EQ(missing.Keys().Count(), 0);
 
   std::filesystem::create_directory(dir_ / "sok.dll");
   KanaDictionary directory;
-  directory.LoadFile(dir_ / "sok.dll");
+  EXPECT_THROW(directory.LoadFile(dir_ / "sok.dll"), FileMissingError);
   EXPECT_EQ(directory.Keys().Count(), 0);
 }
 

@@ -59,6 +59,51 @@ TEST(NameLexicon, DamagedBytesAreRefused) {
   }
 }
 
+// The bytes of a one-entry lexicon, whatever the entry holds.
+std::string RawLexicon(std::u32string_view reading, std::uint32_t mask) {
+  std::string key;
+  for (const char32_t c : reading) {  // hiragana: three bytes each
+    key += static_cast<char>(0xE0 | c >> 12);
+    key += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    key += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  std::string bytes = "SORNAME1";
+  bytes += std::string("\1\0\0\0", 4);
+  bytes += static_cast<char>(key.size());
+  bytes += key;
+  for (int i = 0; i < 4; ++i) bytes += static_cast<char>(mask >> (8 * i));
+  return bytes;
+}
+
+// Entries that break the layout are refused with the file named: a reading
+// longer than a mask can cover, a mask that marks a kana that cannot be a
+// long vowel or lies beyond the reading.
+TEST(NameLexicon, EntriesThatBreakTheLayoutAreRefused) {
+  EXPECT_NO_THROW(NameLexicon().LoadBytes(RawLexicon(U"さとう", 0b100)));
+  // The longest reading the layout allows, its last kana long.
+  EXPECT_NO_THROW(NameLexicon().LoadBytes(RawLexicon(std::u32string(32, U'う'), 1U << 31)));
+  const struct {
+    std::u32string reading;
+    std::uint32_t mask;
+  } cases[] = {
+      {std::u32string(40, U'か'), 0},
+      {U"さとう", 0b010},     // と cannot lengthen a vowel
+      {U"さとう", 0b001},     // nor can the first kana
+      {U"さとう", 1U << 31},  // beyond the reading
+  };
+  for (const auto& c : cases) {
+    NameLexicon lexicon;
+    try {
+      lexicon.LoadBytes(RawLexicon(c.reading, c.mask), "/usr/lib/sorane/names.dat");
+      ADD_FAILURE() << c.mask;
+    } catch (const Error& error) {
+      EXPECT_TRUE(std::string(error.what()).starts_with("ファイル /usr/lib/sorane/names.dat "))
+          << error.what();
+    }
+    EXPECT_EQ(lexicon.size(), 0u);
+  }
+}
+
 TEST(NameLexicon, Files) {
   testing::ScratchDir dir;
   NameLexicon lexicon;
@@ -69,6 +114,8 @@ TEST(NameLexicon, Files) {
   EXPECT_EQ(lexicon.Find(U"さとう"), 0b100u);
   testing::BindUnixSocket(dir / "socket.dat");
   EXPECT_THROW(lexicon.LoadFile(dir / "socket.dat"), FileOpenError);
+  std::filesystem::create_directory(dir / "folder.dat");  // reported, not taken for no file
+  EXPECT_THROW(lexicon.LoadFile(dir / "folder.dat"), FileOpenError);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "core/io/error.h"
 #include "core/kana/kana_dictionary.h"
 #include "core/kana/name_conversion.h"
-#include "core/text/cp932_text.h"
 #include "core/text/utf8_text.h"
 
 namespace sorane {
@@ -32,16 +31,18 @@ const NameLexicon& ShippedLexicon() {
   return lexicon;
 }
 
-// The Hangul the unchanged conversion makes of `kana` (UTF-8).
-std::string Hangul(const std::string& kana) {
+std::string Hangul(const CodeList& codes) {
   std::u32string text;
-  for (const std::int32_t code : ConvertName(cp932::FromUtf8(kana), ShippedDictionary()))
-    text += static_cast<char32_t>(code);
+  for (const std::int32_t code : codes) text += static_cast<char32_t>(code);
   return utf8::Encode(text);
 }
 
 std::string Official(const std::string& name, const NameLexicon& lexicon = ShippedLexicon()) {
-  return Hangul(OfficialKana(name, lexicon));
+  return Hangul(ConvertName(name, ShippedDictionary(), {true, &lexicon}).codes);
+}
+
+std::string Default(const std::string& name) {
+  return Hangul(ConvertName(name, ShippedDictionary()).codes);
 }
 
 TEST(OfficialSpelling, ShippedDataIsThere) {
@@ -134,9 +135,9 @@ TEST(OfficialSpelling, LexiconOverridesTheRules) {
   NameLexicon lexicon;
   lexicon.LoadBytes(NameLexicon::Encode({
       {U"こうち", 0},   // rules: こち
-      {U"ゆみ", 0b10},  // rules: nothing long
+      {U"さい", 0b10},  // rules: nothing long
   }));
-  EXPECT_EQ(OfficialKana("こうち ゆみ こうだ", lexicon), "こうち ゆ こだ");
+  EXPECT_EQ(OfficialKana("こうち さい こうだ", lexicon), "こうち さ こだ");
 }
 
 // With no lexicon at all the rules decide every word.
@@ -155,60 +156,69 @@ TEST(OfficialSpelling, FallbackRules) {
   for (const auto& c : cases) EXPECT_EQ(OfficialKana(c.kana, empty), c.official) << c.kana;
 }
 
-TEST(ReadNameWord, Romaji) {
+// Romaji read into kana, and which kana the input itself marks long.
+TEST(OfficialSpelling, RomajiReadings) {
   const struct {
     const char* romaji;
     const char* kana;
-    std::vector<bool> marked;  // empty: nothing marked long
   } cases[] = {
-      {"Shimbashi", "しんばし", {}},
-      {"Homma", "ほんま", {}},
-      {"Sampei", "さんぺい", {}},
-      {"Shin'ya", "しんや", {}},
-      {"Shinya", "しにゃ", {}},
-      {"Jun'ichi", "じゅんいち", {}},
-      {"Kanno", "かんの", {}},
-      {"Hattori", "はっとり", {}},
-      {"Matcha", "まっちゃ", {}},
-      {"Tsutsui", "つつい", {}},
-      {"Fujiwara", "ふじわら", {}},
-      {"Chūjō", "ちゅうじょう", {false, false, true, false, false, true}},
-      {"Kyōko", "きょうこ", {false, false, true, false}},
-      {"Ohno", "おうの", {false, true, false}},
-      {"Itoh", "いとう", {false, false, true}},
-      {"Ohashi", "おはし", {}},
-      {"sinzi", "しんじ", {}},
-      {"Tyuuzi", "ちゅうじ", {}},
-      {"Vuitton", "ぶいっとん", {}},
-      {"Kenichi", "けにち", {}},
+      {"Shimbashi", "しんばし"}, {"Homma", "ほんま"},      {"Sampei", "さんぺい"},
+      {"Shin'ya", "しんや"},     {"Shinya", "しにゃ"},     {"Jun'ichi", "じゅんいち"},
+      {"Kanno", "かんの"},       {"Hattori", "はっとり"},  {"Matcha", "まっちゃ"},
+      {"Tsutsui", "つつい"},     {"Fujiwara", "ふじわら"}, {"Chūjō", "ちゅじょ"},
+      {"Kyōko", "きょこ"},       {"Ohno", "おの"},         {"Itoh", "いと"},
+      {"Ohashi", "おはし"},      {"sinzi", "しんじ"},      {"Tyuuzi", "ちゅじ"},
+      {"Vuitton", "ぶいっとん"}, {"Kenichi", "けにち"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OfficialKana(c.romaji, NameLexicon()), c.kana) << c.romaji;
+  // ー is marked long, and so left out whatever the lexicon says.
+  EXPECT_EQ(OfficialKana("ケーコ", NameLexicon()), "けこ");
+  EXPECT_EQ(OfficialKana("サトー", NameLexicon()), "さと");
+}
+
+// Loanword kana: a kana with a small vowel is one syllable (ディ → 디), which
+// the default spelling writes as the table's two units.
+TEST(OfficialSpelling, LoanwordSyllables) {
+  const struct {
+    const char* name;
+    const char* official;
+    const char* by_default;
+  } cases[] = {
+      {"ディグダ", "디구다", "데이구다"},
+      {"ガーディ", "가디", "가아데이"},
+      {"ディーブイディー", "디부이디", "데이이부이데이이"},
+      {"ティム", "디무", "데이무"},
+      {"ファン フィ フェ フォ", "판 피 페 포", "후안 후이 후에 후오"},
+      {"ウィ ウェ ウォ", "위 웨 워", "우이 우에 우오"},
+      {"シェ ジェ チェ イェ", "셰 제 제 예", "시에 지에 지에 이에"},
+      {"トゥ ドゥ", "두 두", "도우 도우"},
+      {"ヴァイオリン", "바이오린", "바이오린"},
   };
   for (const auto& c : cases) {
-    const KanaWord word = ReadNameWord(utf8::Decode(c.romaji));
-    EXPECT_EQ(utf8::Encode(word.kana), c.kana) << c.romaji;
-    const std::vector<bool> marked =
-        c.marked.empty() ? std::vector<bool>(word.kana.size()) : c.marked;
-    EXPECT_EQ(word.marked_long, marked) << c.romaji;
+    EXPECT_EQ(Official(c.name), c.official) << c.name;
+    EXPECT_EQ(Default(c.name), c.by_default) << c.name;
   }
 }
 
-TEST(ReadNameWord, Katakana) {
+// Separators and iteration marks read the same in both spellings.
+TEST(OfficialSpelling, SeparatorsAndIterationMarks) {
   const struct {
-    const char* text;
-    const char* kana;
+    const char* name;
+    const char* official;
+    const char* by_default;
   } cases[] = {
-      {"サトウ", "さとう"}, {"サトー", "さとう"},
-      {"ケーコ", "けいこ"}, {"ヴァイオリン", "ばいおりん"},
-      {"ヴ", "ぶ"},         {"ゔぃ", "び"},
-      {"ヴュ", "びゅ"},     {"ーサ", "さ"},
-      {"ンー", "ん"},       {"ヶ", "け"},
-      {"山田", "山田"},     {"やマだ", "やまだ"},
+      {"オノ・ヨーコ", "오노 요코", "오노 요우코"},
+      {"ジョン＝レノン", "존 레논", "존 레논"},
+      {"ジョン゠レノン", "존 레논", "존 레논"},
+      {"ｵﾉ･ﾖｰｺ", "오노 요코", "오노 요우코"},
+      {"さゝき", "사사키", "사사키"},
+      {"いすゞ", "이스즈", "이스즈"},
+      {"バナヽ", "바나나", "바나나"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(utf8::Encode(ReadNameWord(utf8::Decode(c.text)).kana), c.kana) << c.text;
-  // ー is marked long, and so left out whatever the lexicon says.
-  const KanaWord bar = ReadNameWord(U"サトー");
-  EXPECT_EQ(bar.marked_long, (std::vector<bool>{false, false, true}));
-  EXPECT_EQ(OfficialKana("ケーコ", NameLexicon()), "けこ");
+  for (const auto& c : cases) {
+    EXPECT_EQ(Official(c.name), c.official) << c.name;
+    EXPECT_EQ(Default(c.name), c.by_default) << c.name;
+  }
 }
 
 TEST(OfficialSpelling, UnreadableRomajiIsAnError) {

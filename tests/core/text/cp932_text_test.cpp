@@ -4,6 +4,8 @@
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <random>
 #include <string>
@@ -16,17 +18,18 @@ namespace {
 TEST(Cp932FromUtf8, KanaAndSpacesMapAndMissingCharactersBecomeOneQuestionMark) {
   EXPECT_EQ(FromUtf8("やまだ たろう"), "\x82\xe2\x82\xdc\x82\xbe \x82\xbd\x82\xeb\x82\xa4");
   EXPECT_EQ(FromUtf8("　"), "\x81\x40");
-  EXPECT_EQ(FromUtf8("ｱ"), "\xb1");     // half-width katakana stays single-byte
-  EXPECT_EQ(FromUtf8("한ゔ😀"), "???");  // not in code page 932: one '?' each
+  EXPECT_EQ(FromUtf8("ｱ"), "\xb1");            // half-width katakana stays single-byte
+  EXPECT_EQ(FromUtf8("한ゔ😀\u200b"), "????");  // not in code page 932: one '?' each
   EXPECT_EQ(FromUtf8("\xff"
                      "a"),
             "?a");  // malformed UTF-8
   EXPECT_EQ(FromUtf8(""), "");
 }
 
-// The converter's own answer for a whole text: UTF-8 → UTF-16 (malformed
-// sequences as U+FFFD) → Windows-31J with "?" for what it lacks. FromUtf8
-// answers from a per-character table; it must agree byte for byte.
+// The converter's own answer for a whole text, a character at a time:
+// UTF-8 → UTF-16 (malformed sequences as U+FFFD) → Windows-31J, with "?" for
+// a character it lacks or leaves out. FromUtf8 answers from a generated
+// table; it must agree byte for byte.
 std::string ConverterFromUtf8(std::string_view utf8) {
   std::u16string utf16(utf8.size() + 1, u'\0');
   int32_t units = 0;
@@ -35,14 +38,22 @@ std::string ConverterFromUtf8(std::string_view utf8) {
                        &units, utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr,
                        &status);
   UConverter* converter = ucnv_open("windows-31j", &status);
-  ucnv_setSubstChars(converter, "?", 1, &status);
-  std::string bytes(static_cast<std::size_t>(units) * 2 + 1, '\0');
-  const int32_t length =
-      ucnv_fromUChars(converter, bytes.data(), static_cast<int32_t>(bytes.size()),
-                      reinterpret_cast<const UChar*>(utf16.data()), units, &status);
+  ucnv_setFromUCallBack(converter, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+  std::string bytes;
+  for (int32_t i = 0; i < units;) {
+    const int32_t length = U16_IS_LEAD(utf16[static_cast<std::size_t>(i)]) && i + 1 < units ? 2 : 1;
+    char encoded[8];
+    UErrorCode one = U_ZERO_ERROR;
+    ucnv_resetFromUnicode(converter);
+    const int32_t written =
+        ucnv_fromUChars(converter, encoded, sizeof encoded,
+                        reinterpret_cast<const UChar*>(utf16.data()) + i, length, &one);
+    bytes += U_SUCCESS(one) && written > 0 ? std::string(encoded, static_cast<std::size_t>(written))
+                                           : "?";
+    i += length;
+  }
   ucnv_close(converter);
   EXPECT_TRUE(U_SUCCESS(status));
-  bytes.resize(static_cast<std::size_t>(length));
   return bytes;
 }
 

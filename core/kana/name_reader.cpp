@@ -1,0 +1,248 @@
+#include "core/kana/name_reader.h"
+
+#include <optional>
+
+#include "core/kana/kana_reading.h"
+#include "core/kana/kana_vowels.h"
+#include "core/kana/romaji_reading.h"
+#include "core/text/cp932_text.h"
+#include "core/text/shown_text.h"
+#include "core/text/unicode_tables.h"
+#include "core/text/utf8_text.h"
+
+namespace sorane {
+namespace {
+
+constexpr char32_t kVoicingMark = 0x3099;
+constexpr char32_t kSemiVoicingMark = 0x309A;
+constexpr char32_t kLongVowelMark = U'ー';
+
+// A character of the name after composition, and where it came from.
+struct Character {
+  char32_t c = 0;
+  // As typed, before a full-width letter becomes its ASCII one (Ａ, not A);
+  // half-width katakana and voicing marks already composed (ｶﾞ as ガ).
+  char32_t typed = 0;
+  std::uint32_t begin = 0;
+  std::uint32_t end = 0;
+};
+
+// Spaces of either width and the separators Japanese writes between the
+// parts of a name: ・ (half-width ･ composes to it), ゠ and ＝.
+bool IsWordBreak(char32_t c) {
+  return c == U' ' || c == U'\u3000' || c == U'・' || c == U'゠' || c == U'＝';
+}
+
+bool IsFullWidthLetter(char32_t c) {
+  return (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ');
+}
+
+// Walks the name a character at a time, composing what Unicode may write
+// in several: half-width katakana (ｶﾞ → ガ), a kana and a combining voicing
+// mark, full-width letters and apostrophe (Ａ → A).
+class Characters {
+ public:
+  explicit Characters(std::string_view text) : text_(text) {}
+
+  bool Done() {
+    if (!peeked_ && at_ < text_.size()) peeked_ = Read();
+    return !peeked_;
+  }
+  Character Peek() {
+    Done();
+    return *peeked_;
+  }
+  Character Next() {
+    const Character next = Peek();
+    peeked_.reset();
+    return next;
+  }
+
+ private:
+  char32_t Decode(std::size_t& at) const {
+    const char32_t c = utf8::Next(text_, at);
+    if (c >= unicode::kFirstHalfWidthKana && c <= 0xFF9F)
+      return unicode::kFullWidthOfHalfWidth[c - unicode::kFirstHalfWidthKana];
+    return c;
+  }
+
+  Character Read() {
+    Character read;
+    read.begin = static_cast<std::uint32_t>(at_);
+    std::size_t at = at_;
+    read.c = Decode(at);
+    // A voicing mark right after a kana that takes it.
+    if (at < text_.size()) {
+      std::size_t after = at;
+      const char32_t mark = Decode(after);
+      if (mark == kVoicingMark || mark == kSemiVoicingMark) {
+        if (const char32_t composed = kana::Compose(read.c, mark)) {
+          read.c = composed;
+          at = after;
+        }
+      }
+    }
+    read.typed = read.c;
+    if (IsFullWidthLetter(read.c)) read.c -= U'Ａ' - U'A';
+    if (read.c == U'＇') read.c = U'\'';
+    at_ = at;
+    read.end = static_cast<std::uint32_t>(at_);
+    return read;
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+  std::optional<Character> peeked_;
+};
+
+class Reader {
+ public:
+  Reader(std::string_view name, const NameReading& how, std::vector<NameItem>& items)
+      : how_(how), items_(items), characters_(name) {}
+
+  void Read() {
+    while (!characters_.Done()) {
+      const Character ch = characters_.Next();
+      if (IsWordBreak(ch.c)) {
+        Push(NameItemKind::kSpace, 0, ch);
+      } else if (HasRowOfItsOwn(ch.typed)) {
+        Push(NameItemKind::kTyped, ch.typed, ch);
+      } else if (IsRomajiLetter(ch.c)) {
+        ReadRomaji(ch);
+      } else if (IsKanaToRead(ch.c)) {
+        ReadKana(ch);
+      } else if (IsInvisible(ch.c)) {
+        Push(NameItemKind::kDropped, 0, ch);
+      } else if (cp932::CodeOf(ch.typed) >= 0x8100) {
+        // A character of two bytes in the code page: a kanji, a symbol, a
+        // full-width digit, looked up as typed.
+        Push(NameItemKind::kTyped, ch.typed, ch);
+      } else {
+        Push(NameItemKind::kDropped, 0, ch);
+      }
+    }
+  }
+
+ private:
+  static bool IsKanaToRead(char32_t c) {
+    return kana::IsHiragana(c) || kana::IsKatakana(c) || c == kLongVowelMark ||
+           kana::IsIterationMark(c);
+  }
+
+  // A katakana or letter the dictionary has a row for, as the old units
+  // were: it stays as typed. Hiragana are always read.
+  bool HasRowOfItsOwn(char32_t typed) const {
+    if (!how_.typed_rows || kana::IsHiragana(typed)) return false;
+    const std::uint16_t code = cp932::CodeOf(typed);
+    if (code < 0x8100) return false;
+    std::string bytes;
+    cp932::AppendCode(code, bytes);
+    return how_.typed_rows->Find(bytes) >= 0;
+  }
+
+  void Push(NameItemKind kind, char32_t character, const Character& from,
+            bool marked_long = false) {
+    NameItem item;
+    item.kind = kind;
+    item.character = character;
+    item.marked_long = marked_long;
+    item.begin = from.begin;
+    item.end = from.end;
+    items_.push_back(item);
+  }
+
+  // The kana the last item of the current word reads as, or 0 when the word
+  // has none or ends in something else.
+  char32_t LastKana() const {
+    if (items_.empty() || items_.back().kind != NameItemKind::kKana) return 0;
+    return items_.back().character;
+  }
+
+  void ReadKana(const Character& ch) {
+    const char32_t c = kana::ToHiragana(ch.c);
+    if (c == U'ゔ') {
+      // ヴァ, ヴィ …: one syllable with the small vowel after it.
+      bool takes_next = false;
+      const char32_t next = characters_.Done() ? 0 : kana::ToHiragana(characters_.Peek().c);
+      Character vu = ch;
+      const char32_t syllable = kana::VuSyllable(next, takes_next);
+      if (takes_next) vu.end = characters_.Next().end;
+      Push(NameItemKind::kKana, syllable, vu);
+    } else if (c == kLongVowelMark) {
+      const char vowel = kana::VowelOf(LastKana());
+      if (vowel != 0) {
+        Push(NameItemKind::kKana, kana::LengtheningKana(vowel), ch, true);
+      } else {
+        Push(NameItemKind::kDropped, 0, ch);
+      }
+    } else if (kana::IsIterationMark(c)) {
+      const char32_t before = LastKana();
+      if (before == 0) {
+        Push(NameItemKind::kDropped, 0, ch);
+      } else {
+        Push(NameItemKind::kKana, kana::IsVoicedIterationMark(c) ? kana::Voiced(before) : before,
+             ch);
+      }
+    } else if (kana::IsHiragana(c)) {
+      Push(NameItemKind::kKana, c, ch);
+    } else {
+      Push(NameItemKind::kTyped, ch.c, ch);  // ヷ … ヺ: no hiragana of their own
+    }
+  }
+
+  // A run of letters, with the apostrophes and combining macrons inside it.
+  void ReadRomaji(const Character& first) {
+    letters_.assign(1, first.c);
+    Character run = first;
+    while (!characters_.Done()) {
+      const char32_t c = characters_.Peek().c;
+      if (!IsRomajiLetter(c) && c != U'\'' && !IsCombiningLengthMark(c)) break;
+      letters_ += c;
+      run.end = characters_.Next().end;
+    }
+    romaji_.kana.clear();
+    romaji_.marked_long.clear();
+    AppendRomaji(letters_, romaji_, how_.lenient);
+    for (std::size_t i = 0; i < romaji_.kana.size(); ++i) {
+      const char32_t kana = romaji_.kana[i];
+      Push(kana::IsHiragana(kana) ? NameItemKind::kKana : NameItemKind::kTyped, kana, run,
+           romaji_.marked_long[i]);
+      items_.back().from_romaji = true;
+    }
+  }
+
+  const NameReading& how_;
+  std::vector<NameItem>& items_;
+  Characters characters_;
+  std::u32string letters_;
+  KanaWord romaji_;
+};
+
+}  // namespace
+
+void ReadName(std::string_view name, const NameReading& how, std::vector<NameItem>& items) {
+  items.clear();
+  Reader(name, how, items).Read();
+}
+
+std::string ReadingOf(std::string_view name) {
+  std::vector<NameItem> items;
+  ReadName(name, NameReading{nullptr, true}, items);
+  std::string reading;
+  for (const NameItem& item : items) {
+    switch (item.kind) {
+      case NameItemKind::kKana:
+      case NameItemKind::kTyped:
+        utf8::Append(item.character, reading);
+        break;
+      case NameItemKind::kSpace:
+        reading += ' ';
+        break;
+      case NameItemKind::kDropped:
+        break;
+    }
+  }
+  return reading;
+}
+
+}  // namespace sorane

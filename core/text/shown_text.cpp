@@ -1,0 +1,53 @@
+#include "core/text/shown_text.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/text/unicode_tables.h"
+#include "core/text/utf8_text.h"
+
+namespace sorane {
+namespace {
+
+// Appends `text`, each invisible character or malformed byte as its code
+// point between `open` and `close`.
+std::string Shown(std::string_view text, std::string_view open, std::string_view close) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = at;
+    const char32_t c = utf8::Next(text, at);
+    const std::string_view bytes = text.substr(start, at - start);
+    const bool malformed = c == utf8::kReplacementCharacter && bytes != "\xEF\xBF\xBD";
+    if (malformed || IsInvisible(c)) {
+      out += open;
+      out += CodePointName(c);
+      out += close;
+    } else {
+      out += bytes;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool IsInvisible(char32_t c) {
+  const auto& ranges = unicode::kInvisibleRanges;
+  const auto after = std::upper_bound(
+      ranges.begin(), ranges.end(), c,
+      [](char32_t wanted, const unicode::Range& range) { return wanted < range.first; });
+  return after != ranges.begin() && c <= (after - 1)->last;
+}
+
+std::string CodePointName(char32_t c) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+  return name;
+}
+
+std::string ShownCharacters(std::string_view characters) { return Shown(characters, "", ""); }
+
+std::string ShownText(std::string_view text) { return Shown(text, "<", ">"); }
+
+}  // namespace sorane
