@@ -11,7 +11,6 @@
 'use strict';
 
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
@@ -50,11 +49,9 @@ async function main() {
     .concat(fs.readdirSync(path.join(pageDir, 'data')).map((f) => `data/${f}`))) {
     console.log(`  ${file.padEnd(20)} ${kilobytes(fs.statSync(path.join(pageDir, file)).size)}`);
   }
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sorane-web-bench-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.SORANE_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    userDataDir: profile,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
@@ -74,7 +71,6 @@ async function main() {
     }
   } finally {
     await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 

@@ -18,6 +18,10 @@
 #include "core/hangul/glyph_set.h"
 #include "core/hangul/hangul_picture.h"
 #include "core/io/error.h"
+#include "core/kana/kana_dictionary.h"
+#include "core/kana/name_conversion.h"
+#include "core/kana/name_lexicon.h"
+#include "core/kana/name_reader.h"
 #include "tools/bmp_reader.h"
 
 namespace {
@@ -46,11 +50,37 @@ auto ErrorsAsJavaScript(Work&& work) {
   }
 }
 
+// What the page needs of a session: the data loaded from bytes rather
+// than from files beside a program, the same conversion, drawing and copy.
 class PageCore {
  public:
-  // euc2uni.dll as the desktop reads it.
+  // sok.dll, euc2uni.dll and names.dat as the desktop reads them.
+  void LoadDictionary(const std::string& bytes) {
+    ErrorsAsJavaScript([&] { dictionary_.LoadText(bytes); });
+  }
   void LoadCodeTable(const std::string& bytes) {
     ErrorsAsJavaScript([&] { code_table_.LoadBytes(bytes); });
+  }
+  void LoadLexicon(const std::string& bytes) {
+    ErrorsAsJavaScript([&] { lexicon_.LoadBytes(bytes); });
+  }
+
+  // Converts `name` as the window and sorane-cli do: {codes: the code
+  // list as an Int32Array, dropped: the message naming what could not be written ("" when
+  // nothing was), reading: the hiragana reading understood}. A name that
+  // cannot be converted raises an Error with the user's message.
+  val Convert(const std::string& name, bool official) const {
+    return ErrorsAsJavaScript([&] {
+      const sorane::NameConversion conversion =
+          sorane::ConvertName(name, dictionary_, sorane::ConversionOptions{official, &lexicon_});
+      val result = val::object();
+      result.set("codes", val::global("Int32Array")
+                              .new_(emscripten::typed_memory_view(conversion.codes.size(),
+                                                                  conversion.codes.data())));
+      result.set("dropped", sorane::DroppedMessage(conversion.dropped));
+      result.set("reading", sorane::ReadingOf(name));
+      return result;
+    });
   }
 
   // The glyph set of `scale` from its BMP files, `files` an object from file
@@ -113,6 +143,8 @@ class PageCore {
   }
 
  private:
+  sorane::KanaDictionary dictionary_;
+  sorane::NameLexicon lexicon_;
   sorane::EucKrTable code_table_;
   std::map<int, sorane::GlyphSet> glyph_sets_;
 };
@@ -122,7 +154,10 @@ class PageCore {
 EMSCRIPTEN_BINDINGS(sorane_page) {
   emscripten::class_<PageCore>("PageCore")
       .constructor<>()
+      .function("loadDictionary", &PageCore::LoadDictionary)
       .function("loadCodeTable", &PageCore::LoadCodeTable)
+      .function("loadLexicon", &PageCore::LoadLexicon)
+      .function("convert", &PageCore::Convert)
       .function("loadGlyphSet", &PageCore::LoadGlyphSet)
       .function("hasGlyphSet", &PageCore::HasGlyphSet)
       .function("draw", &PageCore::Draw)

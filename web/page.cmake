@@ -8,34 +8,34 @@
 # this build configures and builds itself in host/.
 set(SORANE_HOST_BUILD_DIR "" CACHE PATH
     "Native build of this tree whose generators, data files and sorane-cli the page uses (empty: build one in host/)")
-# The native targets the page needs: the data files, the generators of
-# sources, and sorane-cli, which the browser tests compare with.
-set(host_targets sok_data euc_table_data name_lexicon_data cp932-key-generate sorane-cli)
+# The generators core/ runs, and what else the page takes from that build:
+# the data files tools/ makes, and sorane-cli, which the browser tests
+# compare the page with.
+set(host_tools text-tables-generate glyph-embed sok-encode)
+set(host_targets ${host_tools} euc_table_data name_lexicon_data sorane-cli)
 if(SORANE_HOST_BUILD_DIR)
   get_filename_component(host_dir ${SORANE_HOST_BUILD_DIR} ABSOLUTE)
-  add_custom_target(host_build)
 else()
   set(host_dir ${CMAKE_BINARY_DIR}/host)
 endif()
 set(host_app_dir ${host_dir}/app)
-set(host_data ${host_app_dir}/sok.dll ${host_app_dir}/euc2uni.dll ${host_app_dir}/names.dat)
 set(SORANE_HOST_CLI ${host_app_dir}/sorane-cli)
-set(host_tools cp932-key-generate)
+set(host_files ${host_app_dir}/euc2uni.dll ${host_app_dir}/names.dat ${SORANE_HOST_CLI})
+foreach(tool ${host_tools})
+  list(APPEND host_files ${host_dir}/tools/${tool})
+endforeach()
 
 if(SORANE_HOST_BUILD_DIR)
-  foreach(file ${host_data} ${SORANE_HOST_CLI})
+  foreach(file ${host_files})
     if(NOT EXISTS ${file})
       message(FATAL_ERROR "${file} is missing: build ${host_dir} first (targets ${host_targets})")
     endif()
   endforeach()
+  add_custom_target(host_build)
 else()
   include(ExternalProject)
-  # Its own generator and compiler: nothing of Emscripten's toolchain.
   list(TRANSFORM host_targets PREPEND "--target;" OUTPUT_VARIABLE host_target_args)
-  set(host_byproducts ${host_data} ${SORANE_HOST_CLI})
-  foreach(tool ${host_tools})
-    list(APPEND host_byproducts ${host_dir}/tools/${tool})
-  endforeach()
+  # Its own generator and compiler: nothing of Emscripten's toolchain.
   ExternalProject_Add(host_build
     SOURCE_DIR ${CMAKE_SOURCE_DIR}
     BINARY_DIR ${host_dir}
@@ -45,11 +45,11 @@ else()
     BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> ${host_target_args}
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""
-    BUILD_BYPRODUCTS ${host_byproducts})
+    BUILD_BYPRODUCTS ${host_files})
 endif()
 
 foreach(tool ${host_tools})
-  add_executable(${tool} IMPORTED)
+  add_executable(${tool} IMPORTED GLOBAL)
   set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${host_dir}/tools/${tool})
 endforeach()
 
@@ -57,31 +57,23 @@ endforeach()
 # Emscripten's linker runs its JavaScript tools under the machine's Node.js,
 # which finds Debian's packages of them only through NODE_PATH.
 set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
-
-add_custom_command(
-  OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/cp932_keys.cpp
-  COMMAND cp932-key-generate ${CMAKE_CURRENT_BINARY_DIR}/cp932_keys.cpp
-  DEPENDS host_build ${host_dir}/tools/cp932-key-generate
-  COMMENT "Generating the code page 932 key tables"
-  VERBATIM)
-
-# The core's sources without the desktop's: what the page calls and what
-# that needs. The linker keeps only what the bindings reach.
-set(core_sources
-  core/io/error.cpp core/hangul/bitmap.cpp core/hangul/hangul_picture.cpp
-  core/copy/copy_encoders.cpp core/copy/euc_kr_table.cpp
-  # The glyph sets reach the page as their BMP files.
-  tools/bmp_reader.cpp)
-list(TRANSFORM core_sources PREPEND ${CMAKE_SOURCE_DIR}/)
-add_library(sorane_web_core STATIC ${core_sources})
-target_include_directories(sorane_web_core PUBLIC ${CMAKE_SOURCE_DIR})
 # The core reports its errors as exceptions, which the page shows.
-target_compile_options(sorane_web_core PUBLIC -fexceptions)
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
 
-add_executable(sorane_web_module bindings.cpp)
-target_link_libraries(sorane_web_module PRIVATE sorane_web_core)
+# The core as every build has it, over the generators above; the linker
+# keeps only what the bindings reach (not the built-in glyph sets, say: the
+# page loads its glyphs as it needs them). sok.dll is made here as in any
+# build.
+set(SORANE_APP_DIR ${CMAKE_BINARY_DIR}/app)
+add_subdirectory(${CMAKE_SOURCE_DIR}/core ${CMAKE_BINARY_DIR}/core)
+add_dependencies(sorane_core_basics host_build)
+add_dependencies(sok_data host_build)
+
+add_executable(sorane_web_module bindings.cpp ${CMAKE_SOURCE_DIR}/tools/bmp_reader.cpp)
+target_link_libraries(sorane_web_module PRIVATE sorane_core)
 target_link_options(sorane_web_module PRIVATE
-  -fexceptions -lembind
+  -lembind
   # One function, createSoraneCore(), that the page calls with the module's
   # bytes: the page loads them itself, since a page opened from disk may
   # not fetch a file.
@@ -137,8 +129,8 @@ endfunction()
 
 # The module's .wasm file comes with its .js file.
 sorane_data_script(core FILES ${module_dir}/sorane-core.wasm DEPENDS sorane_web_module)
-sorane_data_script(kana FILES ${host_app_dir}/sok.dll ${host_app_dir}/euc2uni.dll
-                   DEPENDS host_build ${host_app_dir}/sok.dll ${host_app_dir}/euc2uni.dll)
+sorane_data_script(kana FILES ${SORANE_APP_DIR}/sok.dll ${host_app_dir}/euc2uni.dll
+                   DEPENDS sok_data host_build ${SORANE_APP_DIR}/sok.dll ${host_app_dir}/euc2uni.dll)
 sorane_data_script(lexicon FILES ${host_app_dir}/names.dat
                    DEPENDS host_build ${host_app_dir}/names.dat)
 set(glyph_dir ${CMAKE_SOURCE_DIR}/resources/glyphs)

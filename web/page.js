@@ -143,15 +143,15 @@
     };
   }
 
-  async function show(result, core) {
+  // The result of converting `name`: the text, the reading when it is not
+  // what was typed (romaji, katakana), what was left out, the picture.
+  async function show(name, result, core) {
     codes = result.codes;
     copies = copiesOf(core, codes);
     text.textContent = copies[kPattern.unicode];
-    reading.hidden = !result.reading;
-    reading.textContent = result.reading ? `読み: ${result.reading}` : '';
-    message.textContent = result.dropped.length
-      ? `変換できない文字を省きました: ${result.dropped.map((c) => `「${c}」`).join('')}`
-      : '';
+    reading.hidden = result.reading === name.trim() || result.reading === '';
+    reading.textContent = `読み: ${result.reading}`;
+    message.textContent = result.dropped;
     await draw();
   }
 
@@ -175,7 +175,7 @@
     try {
       const core = await ready;
       await dataFor(core, name, isOfficial);
-      await show(core.convert(name, isOfficial), core);
+      await show(name, core.convert(name, isOfficial), core);
       shareAsLink(name, isOfficial);
     } catch (error) {
       showError(error);

@@ -3,7 +3,6 @@
 'use strict';
 
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
@@ -18,12 +17,11 @@ function pageUrl(query = '') {
   return pathToFileURL(path.join(pageDir, 'index.html')).href + query;
 }
 
-async function launchBrowser() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sorane-web-test-'));
-  const browser = await puppeteer.launch({
+// A new, empty profile each time, which puppeteer makes and removes.
+function launchBrowser() {
+  return puppeteer.launch({
     executablePath: process.env.SORANE_CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    userDataDir: profile,
     args: [
       '--no-sandbox',
       '--disable-gpu',
@@ -34,8 +32,6 @@ async function launchBrowser() {
       '--disable-sync',
     ],
   });
-  browser.once('disconnected', () => fs.rmSync(profile, { recursive: true, force: true }));
-  return browser;
 }
 
 // Opens `url` in a new tab at device pixel ratio `ratio`. Every request the
