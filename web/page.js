@@ -3,6 +3,9 @@
 'use strict';
 
 (() => {
+  // The picture's size in CSS pixels: the window's result image.
+  const kWidth = 329;
+  const kHeight = 24;
   // The glyph sets the page has (data/glyphs-Nx.js), by scale.
   const kGlyphScales = [1, 2];
   // Copy patterns, as the settings number them.
@@ -31,6 +34,7 @@
   const patterns = document.querySelectorAll('input[name="pattern"]');
 
   let codes = []; // the result shown
+  let conversionsStarted = 0; // so that only the latest conversion shows
   let copies = null; // what each copy pattern places for it (copiesOf)
   const loadedData = new Map(); // key → Promise of its loading into the core
 
@@ -84,8 +88,10 @@
     return glyphSets.get(scale);
   }
 
-  function dataFor(core, name, isOfficial) {
-    return Promise.all(
+  // Loads what converting `name` needs beyond the kana data; resolves to
+  // the messages of what could not be loaded.
+  async function dataFor(core, name, isOfficial) {
+    const loads = await Promise.allSettled(
       kOnDemandData
         .filter((data) => data.wanted(name, isOfficial))
         .map((data) => {
@@ -98,6 +104,7 @@
           return loadedData.get(data.key);
         }),
     );
+    return loads.filter((load) => load.status === 'rejected').map((load) => load.reason.message);
   }
 
   // --- showing a result ---------------------------------------------------------
@@ -113,10 +120,11 @@
       await glyphSet(scale);
       const core = await ready;
       if (shown !== codes) return; // a newer result is being drawn
-      pixels = new ImageData(new Uint8ClampedArray(core.draw(shown, scale).buffer), 329 * scale, 24 * scale);
+      const rgba = new Uint8ClampedArray(core.draw(shown, scale).buffer);
+      pixels = new ImageData(rgba, kWidth * scale, kHeight * scale);
     }
-    canvas.width = Math.round(329 * ratio);
-    canvas.height = Math.round(24 * ratio);
+    canvas.width = Math.round(kWidth * ratio);
+    canvas.height = Math.round(kHeight * ratio);
     const context = canvas.getContext('2d');
     if (!pixels) return;
     if (canvas.width === pixels.width && canvas.height === pixels.height) {
@@ -144,14 +152,15 @@
   }
 
   // The result of converting `name`: the text, the reading when it is not
-  // what was typed (romaji, katakana), what was left out, the picture.
-  async function show(name, result, core) {
+  // what was typed (romaji, katakana), the messages, the picture.
+  async function show(name, result, core, messages) {
     codes = result.codes;
     copies = copiesOf(core, codes);
     text.textContent = copies[kPattern.unicode];
-    reading.hidden = result.reading === name.trim() || result.reading === '';
+    const typed = name.trim().replace(/[\s\u3000]+/g, ' ');
+    reading.hidden = result.reading === typed || result.reading === '';
     reading.textContent = `読み: ${result.reading}`;
-    message.textContent = result.dropped;
+    message.textContent = [...messages, result.dropped].filter(Boolean).join('\n');
     await draw();
   }
 
@@ -170,15 +179,20 @@
 
   // --- conversion -----------------------------------------------------------------
   async function convert() {
+    const turn = ++conversionsStarted;
     const name = nameField.value;
     const isOfficial = official.checked;
     try {
       const core = await ready;
-      await dataFor(core, name, isOfficial);
-      await show(name, core.convert(name, isOfficial), core);
-      shareAsLink(name, isOfficial);
+      // As in the window, data that cannot be loaded is reported and the
+      // conversion goes on without it (the official spelling by its rules).
+      const problems = await dataFor(core, name, isOfficial);
+      if (turn === conversionsStarted) {
+        await show(name, core.convert(name, isOfficial), core, problems);
+        shareAsLink(name, isOfficial);
+      }
     } catch (error) {
-      showError(error);
+      if (turn === conversionsStarted) showError(error);
     }
     // Counted with a result or an error, for whoever waits for one; the
     // mark times it from the page's opening (bench/web_page.js).
@@ -297,8 +311,8 @@
     nameField.value = query.get('name');
     convert();
   } else {
+    // Ready for the first name before it is typed.
     ready.then(() => glyphSet(glyphScaleFor(window.devicePixelRatio || 1))).catch(showError);
   }
-  ready.catch(showError);
   nameField.focus();
 })();

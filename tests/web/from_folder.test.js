@@ -79,16 +79,26 @@ test('served by a static server: the same, every request to that server', async 
 });
 
 test('a data script missing from the folder is reported on the page', async () => {
-  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'sorane-web-folder-'));
-  try {
-    fs.cpSync(pageDir, copy, { recursive: true });
-    fs.rmSync(path.join(copy, 'data', 'glyphs-1x.js'));
-    const url = pathToFileURL(path.join(copy, 'index.html')).href;
-    const { page } = await openPage(browser, `${url}?name=${encodeURIComponent(kName)}`);
-    await waitForConversion(page, 0);
-    assert.equal((await shown(page)).message, 'data/glyphs-1x.js を読み込めません');
-    await page.close();
-  } finally {
-    fs.rmSync(copy, { recursive: true, force: true });
+  // The glyphs: no picture, so no result. The lexicon: the official
+  // spelling goes on by its rules, as the window does without names.dat.
+  for (const [missing, official, keepsText] of [
+    ['glyphs-1x', false, false],
+    ['lexicon', true, true],
+  ]) {
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'sorane-web-folder-'));
+    try {
+      fs.cpSync(pageDir, copy, { recursive: true });
+      fs.rmSync(path.join(copy, 'data', `${missing}.js`));
+      const url = pathToFileURL(path.join(copy, 'index.html')).href;
+      const query = `?name=${encodeURIComponent(kName)}${official ? '&official=1' : ''}`;
+      const { page } = await openPage(browser, url + query);
+      await waitForConversion(page, 0);
+      const { text, message } = await shown(page);
+      assert.equal(message, `data/${missing}.js を読み込めません`);
+      assert.equal(text !== '', keepsText, `${missing}: text ${text}`);
+      await page.close();
+    } finally {
+      fs.rmSync(copy, { recursive: true, force: true });
+    }
   }
 });
