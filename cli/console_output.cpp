@@ -41,9 +41,12 @@ void ConsoleOutput::EndLine() {
 }
 
 void ConsoleOutput::Message(std::string_view message) {
-  std::string& held = same_file_ ? out_ : err_;
-  held += message;
-  held += '\n';
+  MessageLine() += message;
+  EndMessage();
+}
+
+void ConsoleOutput::EndMessage() {
+  MessageLine() += '\n';
   FlushIfDue();
 }
 

@@ -27,6 +27,10 @@ class ConsoleOutput {
   void EndLine();
   // A message on standard error, with its line end, after the output before it.
   void Message(std::string_view message);
+  // The same written in place: MessageLine() is the text to append the
+  // message to, EndMessage() ends it.
+  std::string& MessageLine() { return same_file_ ? out_ : err_; }
+  void EndMessage();
 
   // Writes what is held.
   void Flush();

@@ -1,6 +1,7 @@
 // sorane-cli: the name conversion of the window, for scripts and batches.
 #include <unistd.h>
 
+#include <charconv>
 #include <clocale>
 #include <iostream>
 #include <string>
@@ -15,7 +16,6 @@
 #include "core/io/files.h"
 #include "core/session.h"
 #include "core/text/shown_text.h"
-#include "core/text/utf8_text.h"
 
 namespace {
 
@@ -31,8 +31,15 @@ constexpr char kInvalidUtf8Warning[] = "UTF-8 として正しくないバイト�
 struct NamePlace {
   const std::string* argument = nullptr;
   long long line = 0;
-  std::string Text() const {
-    return argument ? sorane::ShownText(*argument) : std::to_string(line) + "行目";
+  void AppendTo(std::string& out) const {
+    if (argument) {
+      out += sorane::ShownText(*argument);
+    } else {
+      char digits[24];
+      out.append(digits, static_cast<std::size_t>(
+                             std::to_chars(digits, digits + sizeof digits, line).ptr - digits));
+      out += "行目";
+    }
   }
 };
 
@@ -59,20 +66,31 @@ class Converter {
     }
     out_.EndLine();
     bool clean = true;
-    if (!sorane::utf8::IsValid(name)) {
+    if (!conversion_.well_formed) {
       Report(place, kInvalidUtf8Warning);
       clean = false;
     }
     if (!conversion_.dropped.empty()) {
-      Report(place, sorane::DroppedMessage(conversion_.dropped));
+      sorane::AppendDroppedMessage(conversion_.dropped, BeginReport(place));
+      out_.EndMessage();
       clean = false;
     }
     return WritePicture(number) && clean;
   }
 
  private:
-  void Report(const NamePlace& place, const std::string& message) {
-    out_.Message("sorane-cli: " + place.Text() + ": " + message);
+  // Begins a message about the name at `place`; the caller appends the rest.
+  std::string& BeginReport(const NamePlace& place) {
+    std::string& line = out_.MessageLine();
+    line += "sorane-cli: ";
+    place.AppendTo(line);
+    line += ": ";
+    return line;
+  }
+
+  void Report(const NamePlace& place, std::string_view message) {
+    BeginReport(place) += message;
+    out_.EndMessage();
   }
 
   bool WritePicture(long long number) {

@@ -62,15 +62,10 @@ void KanaDictionary::AddKey(std::string_view key) {
   short_keys_.Add(key, first_row_.Add(key, kana_.Count() - 1, kana_));
 }
 
-std::int32_t KanaDictionary::Code(int row, bool initial) const {
-  const std::vector<std::int32_t>& column = initial ? initial_ : medial_;
-  const auto at = static_cast<std::size_t>(row);
-  if (at >= column.size()) {
-    throw Error("ファイル " + source_ + " の " + std::to_string(at + 1) + " 行目「" +
-                ShownCharacters(cp932::ToUtf8(kana_[row])) + "」に" + (initial ? "語頭" : "語中") +
-                "のコードがないため、この名前は変換できません");
-  }
-  return column[at];
+void KanaDictionary::MissingCode(int row, bool initial) const {
+  throw Error("ファイル " + source_ + " の " + std::to_string(row + 1) + " 行目「" +
+              ShownCharacters(cp932::ToUtf8(kana_[row])) + "」に" + (initial ? "語頭" : "語中") +
+              "のコードがないため、この名前は変換できません");
 }
 
 int KanaDictionary::Find(std::string_view unit) const {

@@ -43,7 +43,12 @@ class KanaDictionary {
 
   // The initial (`initial`) or medial code of `row`. Raises Error naming
   // the file and the line when a damaged line left the row without it.
-  std::int32_t Code(int row, bool initial) const;
+  std::int32_t Code(int row, bool initial) const {
+    const std::vector<std::int32_t>& column = initial ? initial_ : medial_;
+    const auto at = static_cast<std::size_t>(row);
+    if (at >= column.size()) MissingCode(row, initial);
+    return column[at];
+  }
 
   // The rows column by column, read-only: entry i of each belongs to line i.
   const PackedStrings& Keys() const { return kana_; }
@@ -55,6 +60,7 @@ class KanaDictionary {
   std::vector<std::int32_t> initial_;
   std::vector<std::int32_t> medial_;
   void AddKey(std::string_view key);
+  [[noreturn]] void MissingCode(int row, bool initial) const;
 
   std::string source_ = kFileName;  // the file the rows came from, for messages
 

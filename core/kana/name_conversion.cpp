@@ -31,24 +31,21 @@ class Writer {
   void Write() {
     for (std::size_t i = 0; i < items_.size(); ++i) {
       const NameItem& item = items_[i];
-      if (item.omitted) continue;
-      if (item.kind == NameItemKind::kDropped) {
-        // Told after the unit before it, which a small kana may still join.
-        held_.push_back(i);
-      } else if (item.kind == NameItemKind::kKana && kana::IsJoiningSmallKana(item.character)) {
-        if (!has_unit_) {
-          throw Error("名前の初めに小さい「" + Source(item) + "」は置けません");
-        }
+      // A dropped character is told after the unit before it, which a small
+      // kana may still join (TellDropped).
+      if (item.omitted || item.kind == NameItemKind::kDropped) continue;
+      if (item.kind == NameItemKind::kKana && kana::IsJoiningSmallKana(item.character)) {
+        if (!has_unit_) throw Error("名前の初めに小さい「" + Source(item) + "」は置けません");
         Join(i);
       } else if (item.kind == NameItemKind::kKana && official_ &&
                  kana::IsSmallVowel(item.character) && JoinsAsOneSyllable(item)) {
         Join(i);
       } else {
-        Finish();
+        Finish(i);
         Begin(i);
       }
     }
-    Finish();
+    Finish(items_.size());
   }
 
  private:
@@ -85,19 +82,20 @@ class Writer {
     has_unit_ = true;
     unmatchable_ = false;
     bytes_.clear();
-    unit_.assign(1, i);
+    unit_first_ = i;
+    unit_items_ = 1;
     AppendBytes(items_[i]);
   }
 
   void Join(std::size_t i) {
-    unit_.push_back(i);
+    ++unit_items_;
     AppendBytes(items_[i]);
   }
 
   // Official spelling: a small vowel after a single kana makes one syllable
   // with it (ディ → 디) where the dictionary has that unit.
   bool JoinsAsOneSyllable(const NameItem& item) const {
-    if (!has_unit_ || unit_.size() != 1 || items_[unit_[0]].kind != NameItemKind::kKana) {
+    if (!has_unit_ || unit_items_ != 1 || items_[unit_first_].kind != NameItemKind::kKana) {
       return false;
     }
     std::string joined = bytes_;
@@ -105,23 +103,30 @@ class Writer {
     return dictionary_.Find(joined) >= 0;
   }
 
-  void Finish() {
-    if (has_unit_) WriteUnit();
+  // Writes the unit that ends before item `end`, then tells what was dropped
+  // since the last unit ended.
+  void Finish(std::size_t end) {
+    if (has_unit_) WriteUnit(end);
     has_unit_ = false;
-    for (const std::size_t i : held_) out_.dropped.push_back(Shown(items_[i]));
-    held_.clear();
+    for (; told_ < end; ++told_) {
+      const NameItem& item = items_[told_];
+      if (item.kind == NameItemKind::kDropped && !item.omitted) out_.dropped.push_back(Shown(item));
+    }
   }
 
-  void DropUnit() {
+  void DropUnit(std::size_t end) {
     std::string shown;
-    for (const std::size_t i : unit_) shown += Shown(items_[i]);
+    for (std::size_t i = unit_first_; i < end; ++i) {
+      const NameItem& item = items_[i];
+      if (!item.omitted && item.kind != NameItemKind::kDropped) shown += Shown(item);
+    }
     out_.dropped.push_back(std::move(shown));
   }
 
-  void WriteUnit() {
+  void WriteUnit(std::size_t end) {
     const std::string_view unit = bytes_;
     if (word_start_ && (unit == kN || unit == kSmallTsu)) {
-      DropUnit();
+      DropUnit(end);
       return;
     }
     const int row = unmatchable_ ? -1 : dictionary_.Find(unit);
@@ -137,7 +142,7 @@ class Writer {
       out_.codes.push_back(kSpaceCode);
       word_start_ = true;
     } else {
-      DropUnit();
+      DropUnit(end);
     }
   }
 
@@ -150,9 +155,10 @@ class Writer {
   bool word_start_ = true;
   bool has_unit_ = false;
   bool unmatchable_ = false;
-  std::string bytes_;              // the unit in code page 932
-  std::vector<std::size_t> unit_;  // its items
-  std::vector<std::size_t> held_;  // dropped items waiting for the unit to end
+  std::string bytes_;           // the unit in code page 932
+  std::size_t unit_first_ = 0;  // its first item
+  std::size_t unit_items_ = 0;  // how many items it joins
+  std::size_t told_ = 0;        // the items before this are told or written
 };
 
 }  // namespace
@@ -165,7 +171,8 @@ void ConvertName(std::string_view name, const KanaDictionary& dictionary,
   try {
     // The default spelling keeps a katakana the dictionary has a row for as
     // typed; the official spelling reads every one.
-    ReadName(name, NameReading{options.official ? nullptr : &dictionary, false}, items);
+    out.well_formed =
+        ReadName(name, NameReading{options.official ? nullptr : &dictionary, false}, items);
     if (options.official) {
       static const NameLexicon kNoLexicon;
       MarkOmittedKana(items, options.lexicon ? *options.lexicon : kNoLexicon);
@@ -186,10 +193,15 @@ NameConversion ConvertName(std::string_view name, const KanaDictionary& dictiona
 }
 
 std::string DroppedMessage(const std::vector<std::string>& dropped) {
-  if (dropped.empty()) return {};
-  std::string message = "変換できない文字を省きました: ";
-  for (const std::string& shown : dropped) message += "「" + shown + "」";
+  std::string message;
+  AppendDroppedMessage(dropped, message);
   return message;
+}
+
+void AppendDroppedMessage(const std::vector<std::string>& dropped, std::string& out) {
+  if (dropped.empty()) return;
+  out += "変換できない文字を省きました: ";
+  for (const std::string& shown : dropped) out.append("「").append(shown).append("」");
 }
 
 }  // namespace sorane

@@ -25,6 +25,9 @@ struct NameConversion {
   // message quotes it: as typed, a kana read from romaji as the kana, an
   // invisible character as its code point ("U+200B").
   std::vector<std::string> dropped;
+  // False when the name was not well-formed UTF-8 (its malformed bytes are
+  // among `dropped`, as U+FFFD).
+  bool well_formed = true;
 };
 
 struct ConversionOptions {
@@ -53,5 +56,7 @@ NameConversion ConvertName(std::string_view name, const KanaDictionary& dictiona
 // The message for what a conversion dropped, "変換できない文字を省きました:
 // 「山」「田」", or empty when nothing was dropped.
 std::string DroppedMessage(const std::vector<std::string>& dropped);
+// The same appended to `out`.
+void AppendDroppedMessage(const std::vector<std::string>& dropped, std::string& out);
 
 }  // namespace sorane

@@ -1,7 +1,5 @@
 #include "core/kana/name_reader.h"
 
-#include <optional>
-
 #include "core/kana/kana_reading.h"
 #include "core/kana/kana_vowels.h"
 #include "core/kana/romaji_reading.h"
@@ -44,26 +42,46 @@ class Characters {
  public:
   explicit Characters(std::string_view text) : text_(text) {}
 
-  bool Done() {
-    if (!peeked_ && at_ < text_.size()) peeked_ = Read();
-    return !peeked_;
-  }
-  Character Peek() {
-    Done();
-    return *peeked_;
+  bool Done() const { return !has_peeked_ && at_ >= text_.size(); }
+  // The next character, which the following Next gives again.
+  const Character& Peek() {
+    if (!has_peeked_) {
+      peeked_ = Read();
+      has_peeked_ = true;
+    }
+    return peeked_;
   }
   Character Next() {
-    const Character next = Peek();
-    peeked_.reset();
-    return next;
+    if (has_peeked_) {
+      has_peeked_ = false;
+      return peeked_;
+    }
+    return Read();
   }
+  // False once a malformed sequence was read.
+  bool WellFormed() const { return well_formed_; }
 
  private:
-  char32_t Decode(std::size_t& at) const {
+  char32_t Decode(std::size_t& at) {
+    const std::size_t start = at;
     const char32_t c = utf8::Next(text_, at);
+    if (c == utf8::kReplacementCharacter && text_.substr(start, at - start) != "\xEF\xBF\xBD")
+      well_formed_ = false;
     if (c >= unicode::kFirstHalfWidthKana && c <= 0xFF9F)
       return unicode::kFullWidthOfHalfWidth[c - unicode::kFirstHalfWidthKana];
     return c;
+  }
+
+  // Whether the bytes at `at` are a voicing or semi-voicing mark, combining
+  // (U+3099, U+309A: E3 82 99/9A) or half-width (U+FF9E, U+FF9F: EF BE 9E/9F),
+  // asked of the bytes so most characters cost no second decoding.
+  bool StartsVoicingMark(std::size_t at) const {
+    if (at + 2 >= text_.size()) return false;
+    const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(text_[i]); };
+    return (byte(at) == 0xE3 && byte(at + 1) == 0x82 &&
+            (byte(at + 2) == 0x99 || byte(at + 2) == 0x9A)) ||
+           (byte(at) == 0xEF && byte(at + 1) == 0xBE &&
+            (byte(at + 2) == 0x9E || byte(at + 2) == 0x9F));
   }
 
   Character Read() {
@@ -72,14 +90,11 @@ class Characters {
     std::size_t at = at_;
     read.c = Decode(at);
     // A voicing mark right after a kana that takes it.
-    if (at < text_.size()) {
+    if (StartsVoicingMark(at)) {
       std::size_t after = at;
-      const char32_t mark = Decode(after);
-      if (mark == kVoicingMark || mark == kSemiVoicingMark) {
-        if (const char32_t composed = kana::Compose(read.c, mark)) {
-          read.c = composed;
-          at = after;
-        }
+      if (const char32_t composed = kana::Compose(read.c, Decode(after))) {
+        read.c = composed;
+        at = after;
       }
     }
     read.typed = read.c;
@@ -92,7 +107,9 @@ class Characters {
 
   std::string_view text_;
   std::size_t at_ = 0;
-  std::optional<Character> peeked_;
+  Character peeked_;
+  bool has_peeked_ = false;
+  bool well_formed_ = true;
 };
 
 class Reader {
@@ -100,10 +117,12 @@ class Reader {
   Reader(std::string_view name, const NameReading& how, std::vector<NameItem>& items)
       : how_(how), items_(items), characters_(name) {}
 
-  void Read() {
+  bool Read() {
     while (!characters_.Done()) {
       const Character ch = characters_.Next();
-      if (IsWordBreak(ch.c)) {
+      if (kana::IsHiragana(ch.c) && ch.c != U'ゔ') {
+        Push(NameItemKind::kKana, ch.c, ch);  // most characters of most names
+      } else if (IsWordBreak(ch.c)) {
         Push(NameItemKind::kSpace, 0, ch);
       } else if (HasRowOfItsOwn(ch.typed)) {
         Push(NameItemKind::kTyped, ch.typed, ch);
@@ -121,6 +140,7 @@ class Reader {
         Push(NameItemKind::kDropped, 0, ch);
       }
     }
+    return characters_.WellFormed();
   }
 
  private:
@@ -220,9 +240,9 @@ class Reader {
 
 }  // namespace
 
-void ReadName(std::string_view name, const NameReading& how, std::vector<NameItem>& items) {
+bool ReadName(std::string_view name, const NameReading& how, std::vector<NameItem>& items) {
   items.clear();
-  Reader(name, how, items).Read();
+  return Reader(name, how, items).Read();
 }
 
 std::string ReadingOf(std::string_view name) {

@@ -48,9 +48,10 @@ struct NameReading {
 };
 
 // Reads `name` (UTF-8; malformed bytes read as U+FFFD) into `items`, which is
-// emptied first and keeps its storage. Raises Error naming the letters when
-// a run of letters cannot be read as romaji (unless lenient).
-void ReadName(std::string_view name, const NameReading& how, std::vector<NameItem>& items);
+// emptied first and keeps its storage; false when `name` was not well-formed
+// UTF-8. Raises Error naming the letters when a run of letters cannot be
+// read as romaji (unless lenient).
+bool ReadName(std::string_view name, const NameReading& how, std::vector<NameItem>& items);
 
 // The hiragana reading of `name`, one half-width space for each word break,
 // kanji and other characters kept as typed, what cannot be read left out:

@@ -7,21 +7,6 @@
 
 namespace sorane::cp932 {
 
-std::uint16_t CodeOf(char32_t c) {
-  if (c > 0xFFFF) return 0;  // the code page holds BMP characters only
-  const std::uint8_t page = unicode::kCp932PageOf[c >> 8];
-  return unicode::kCp932Pages[page][c & 0xFF];
-}
-
-void AppendCode(std::uint16_t code, std::string& out) {
-  if (code < 0x8100) {
-    out += static_cast<char>(code & 0xFF);
-  } else {
-    out += static_cast<char>(code >> 8);
-    out += static_cast<char>(code & 0xFF);
-  }
-}
-
 std::string FromUtf8(std::string_view utf8) {
   std::string bytes;
   bytes.reserve(utf8.size());

@@ -8,14 +8,26 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/unicode_tables.h"
+
 namespace sorane::cp932 {
 
 // The code of `c`: 0 when the code page has no such character, 0x8000 | b
 // for the single byte b, lead << 8 | trail for two bytes.
-std::uint16_t CodeOf(char32_t c);
+inline std::uint16_t CodeOf(char32_t c) {
+  if (c > 0xFFFF) return 0;  // the code page holds BMP characters only
+  return unicode::kCp932Pages[unicode::kCp932PageOf[c >> 8]][c & 0xFF];
+}
 
 // Appends the bytes of `code` (a non-zero CodeOf) to `out`.
-void AppendCode(std::uint16_t code, std::string& out);
+inline void AppendCode(std::uint16_t code, std::string& out) {
+  const char bytes[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+  if (code < 0x8100) {
+    out.append(bytes + 1, 1);
+  } else {
+    out.append(bytes, 2);
+  }
+}
 
 // UTF-8 → code page 932. A character the code page lacks (and any malformed
 // UTF-8) becomes the single byte '?'.

@@ -9,7 +9,7 @@ bool IsTrail(std::uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
 }  // namespace
 
-char32_t Next(std::string_view text, std::size_t& at) {
+char32_t NextSlow(std::string_view text, std::size_t& at) {
   const auto byte = [&text](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
   const std::uint8_t lead = byte(at++);
   if (lead < 0x80) return lead;
@@ -61,33 +61,6 @@ std::u32string Decode(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) out.push_back(Next(text, at));
   return out;
-}
-
-std::size_t Write(char32_t character, char* out) {
-  const auto c = static_cast<std::uint32_t>(character);
-  const auto put = [&out](std::size_t i, std::uint32_t value) {
-    out[i] = static_cast<char>(static_cast<std::uint8_t>(value));
-  };
-  if (c < 0x80) {
-    put(0, c);
-    return 1;
-  }
-  if (c < 0x800) {
-    put(0, 0xC0 | c >> 6);
-    put(1, 0x80 | (c & 0x3F));
-    return 2;
-  }
-  if (c < 0x10000) {
-    put(0, 0xE0 | c >> 12);
-    put(1, 0x80 | (c >> 6 & 0x3F));
-    put(2, 0x80 | (c & 0x3F));
-    return 3;
-  }
-  put(0, 0xF0 | c >> 18);
-  put(1, 0x80 | (c >> 12 & 0x3F));
-  put(2, 0x80 | (c >> 6 & 0x3F));
-  put(3, 0x80 | (c & 0x3F));
-  return 4;
 }
 
 void Append(char32_t character, std::string& out) {
