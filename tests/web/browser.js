@@ -73,7 +73,7 @@ async function convertTyped(page, name, { official = false, by = 'enter' } = {})
   return shown(page);
 }
 
-// What the page shows: the text, the message and the reading.
+// What the page shows: the text and the message line.
 function shown(page) {
   return page.evaluate(() => ({
     text: document.getElementById('text').textContent,
