@@ -15,8 +15,9 @@ packages=(
   # bench/startup.sh's watch of the first frame, bench/startup_profile.sh's
   # profiler
   libxcb-damage0-dev valgrind
-  # the Debian package and its checks
-  dpkg-dev librsvg2-bin lintian desktop-file-utils appstream
+  # the Debian package and its checks, the manual pages rendered, and the
+  # minimal Debian 12 the package test installs it on
+  dpkg-dev librsvg2-bin lintian desktop-file-utils appstream man-db debootstrap
   # the end-to-end tests under a window manager, a Japanese input method
   # and Wayland
   openbox ibus ibus-mozc dbus libglib2.0-bin sway wtype wl-clipboard qt6-wayland

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # The Debian package as a user meets it. Builds the package, checks it with
-# lintian (no errors), desktop-file-validate and appstreamcli, installs it
-# with apt-get, checks that the web page went in whole, and then, as a new
-# unprivileged user with a home of their
-# own: runs sorane-cli from PATH, opens the window in a virtual X server,
-# closes it through the menu, and checks that no error box appeared and that
-# the settings went to ~/.config/sorane/hansok.dat and were read from there
-# at the next start. Finally removes the package and the user.
+# lintian (no errors), desktop-file-validate and appstreamcli (with Japanese
+# keywords and the official spelling described in both languages), and
+# installs it on a fresh minimal Debian 12 without its recommendations
+# (minimal_system_test.sh). Then installs it here with apt-get: the manual
+# pages render through man and man -L ja without a warning; the web page
+# went in whole; and, as a new unprivileged user with a home of their own,
+# runs sorane-cli from PATH, opens the window in a virtual X server, closes
+# it through the menu, and checks that no error box appeared and that the
+# settings went to ~/.config/sorane/hansok.dat and were read from there at
+# the next start.
+# Finally removes the package and the user.
 #
 #   tests/package/run_package_test.sh [BUILD_DIR]     (default: build)
 #
-# Installs, removes and adds a user: runs those steps as root, or through
-# sudo when started by another user. Needs lintian, desktop-file-utils,
-# appstream, Xvfb, xdotool and x11-utils; tools/install-deps.sh installs them.
+# Installs, removes, adds a user and builds a chroot: runs those steps as
+# root, or through sudo when started by another user. Needs lintian,
+# desktop-file-utils, appstream, man-db, debootstrap, Xvfb, xdotool and
+# x11-utils; tools/install-deps.sh installs them.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build}")
@@ -47,10 +52,20 @@ echo "package: $deb"
 
 lintian --fail-on error "$deb" || fail "lintian reports errors"
 dpkg-deb -x "$deb" "$work/content"
-desktop-file-validate "$work/content/usr/share/applications/sorane.desktop" ||
-  fail "desktop-file-validate"
-appstreamcli validate --no-net "$work/content/usr/share/metainfo/"*.metainfo.xml ||
-  fail "appstreamcli validate"
+desktop=$work/content/usr/share/applications/sorane.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -q '^Keywords\[ja\]=.*ハングル' "$desktop" || fail "the desktop entry has no Japanese keywords"
+metainfo=("$work/content/usr/share/metainfo/"*.metainfo.xml)
+appstreamcli validate --no-net "${metainfo[@]}" || fail "appstreamcli validate"
+# The official spelling is described in both languages, in a paragraph each.
+paragraphs=$(tr '\n' ' ' <"${metainfo[0]}" | grep -oE '<p( xml:lang="ja")?>[^<]*</p>')
+grep -qE '^<p>.*official Korean spelling' <<<"$paragraphs" ||
+  fail "AppStream does not describe the official spelling"
+grep -qE '^<p xml:lang="ja">.*韓国の公式表記' <<<"$paragraphs" ||
+  fail "AppStream does not describe the official spelling in Japanese"
+
+# --- on a fresh minimal system, without recommendations ------------------------------
+"${as_root[@]}" bash tests/package/minimal_system_test.sh "$deb" || fail "on a minimal system"
 
 # --- installed as a user installs it ----------------------------------------------
 if dpkg-query -W -f='${Status}' sorane 2>/dev/null | grep -q 'install ok installed'; then
@@ -64,6 +79,19 @@ DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=60
 # The web page, whole: the browser tests (tests/web/) try the same folder.
 diff -r "$build/wasm/page" /usr/share/sorane/web >"$work/web.diff" ||
   { cat "$work/web.diff" >&2; fail "/usr/share/sorane/web is not the built page"; }
+
+# The manual pages, in English and through man -L ja in Japanese: found, and
+# rendered as man renders them without a single warning.
+for page in sorane sorane-cli; do
+  for language in C ja; do
+    folder=/usr/share/man/man1
+    [ "$language" = C ] || folder=/usr/share/man/$language/man1
+    [ "$(LC_ALL=C.UTF-8 man -L "$language" -w "$page")" = "$folder/$page.1.gz" ] ||
+      fail "man -L $language $page does not find $folder/$page.1.gz"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -L "$language" "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man -L $language $page: $warnings"
+  done
+done
 
 # A user of their own, with a home nobody else has written to.
 user=sorane-test-$$

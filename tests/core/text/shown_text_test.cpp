@@ -30,8 +30,9 @@ TEST(ShownText, TheGeneratedRangesAgreeWithIcu) {
                              type == U_OTHER_LETTER || type == U_DECIMAL_DIGIT_NUMBER ||
                              type == U_OTHER_SYMBOL || type == U_OTHER_PUNCTUATION;
     if (letter_like &&
-        !u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+        !u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
       ASSERT_FALSE(IsInvisible(c)) << static_cast<unsigned>(c);
+    }
   }
 }
 
