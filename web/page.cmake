@@ -99,6 +99,15 @@ foreach(file ${page_sources})
     VERBATIM)
   list(APPEND page_outputs ${SORANE_WEB_PAGE_DIR}/${file})
 endforeach()
+# The program's icon, which keeps the browser from asking the server's top
+# for one.
+add_custom_command(
+  OUTPUT ${SORANE_WEB_PAGE_DIR}/icon.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/resources/icon/sorane-32.png
+          ${SORANE_WEB_PAGE_DIR}/icon.png
+  DEPENDS ${CMAKE_SOURCE_DIR}/resources/icon/sorane-32.png
+  VERBATIM)
+list(APPEND page_outputs ${SORANE_WEB_PAGE_DIR}/icon.png)
 add_custom_command(
   OUTPUT ${SORANE_WEB_PAGE_DIR}/sorane-core.js
   COMMAND ${CMAKE_COMMAND} -E copy ${module_dir}/sorane-core.js ${SORANE_WEB_PAGE_DIR}/sorane-core.js
@@ -131,17 +140,16 @@ endfunction()
 sorane_data_script(core FILES ${module_dir}/sorane-core.wasm DEPENDS sorane_web_module)
 sorane_data_script(kana FILES ${SORANE_APP_DIR}/sok.dll ${host_app_dir}/euc2uni.dll
                    DEPENDS sok_data host_build ${SORANE_APP_DIR}/sok.dll ${host_app_dir}/euc2uni.dll)
+# Data a name may need, loaded with the first name that does (page.js,
+# kOnDemandData): the lexicon of the official spelling.
 sorane_data_script(lexicon FILES ${host_app_dir}/names.dat
                    DEPENDS host_build ${host_app_dir}/names.dat)
+# The glyph sets, each loaded only on a screen that needs it.
 set(glyph_dir ${CMAKE_SOURCE_DIR}/resources/glyphs)
-foreach(scale 1 2)
-  if(scale EQUAL 1)
-    file(GLOB glyph_files CONFIGURE_DEPENDS ${glyph_dir}/*.bmp)
-  else()
-    file(GLOB glyph_files CONFIGURE_DEPENDS ${glyph_dir}/${scale}x/*.bmp)
-  endif()
-  sorane_data_script(glyphs-${scale}x FILES ${glyph_files} DEPENDS ${glyph_files})
-endforeach()
+file(GLOB glyphs_1x CONFIGURE_DEPENDS ${glyph_dir}/*.bmp)
+file(GLOB glyphs_2x CONFIGURE_DEPENDS ${glyph_dir}/2x/*.bmp)
+sorane_data_script(glyphs-1x FILES ${glyphs_1x} DEPENDS ${glyphs_1x})
+sorane_data_script(glyphs-2x FILES ${glyphs_2x} DEPENDS ${glyphs_2x})
 
 add_custom_target(web_page ALL DEPENDS ${page_outputs})
 

@@ -31,7 +31,7 @@ after(async () => {
 });
 
 async function openConverted() {
-  const opened = await openPage(browser, `${server.origin}/index.html?name=${encodeURIComponent(kName)}`);
+  const opened = await openPage(browser, `${server.base}index.html?name=${encodeURIComponent(kName)}`);
   await waitForConversion(opened.page, 0);
   return opened.page;
 }

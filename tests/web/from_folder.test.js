@@ -66,11 +66,11 @@ test('served by a static server: the same, every request to that server', async 
     const [expected] = cliResults([kName], ['--official']);
     const { page, requests, errors } = await openPage(
       browser,
-      `${server.origin}/index.html?name=${encodeURIComponent(kName)}&official=1`,
+      `${server.base}index.html?name=${encodeURIComponent(kName)}&official=1`,
     );
     await waitForConversion(page, 0);
     assert.deepEqual(await shown(page), { text: expected.text, message: '' });
-    filesAskedFor(requests, `${server.origin}/`);
+    filesAskedFor(requests, server.base);
     assert.deepEqual(errors, []);
     await page.close();
   } finally {

@@ -46,7 +46,7 @@ function readPngAlpha(file) {
   const png = fs.readFileSync(file);
   let at = 8;
   let header;
-  let palette = [];
+  let colours = 0;
   let transparency = [];
   const data = [];
   while (at < png.length) {
@@ -56,7 +56,7 @@ function readPngAlpha(file) {
     if (type === 'IHDR') {
       header = { width: body.readUInt32BE(0), height: body.readUInt32BE(4), depth: body[8], colour: body[9] };
     } else if (type === 'PLTE') {
-      palette = [...Array(length / 3).keys()];
+      colours = length / 3;
     } else if (type === 'tRNS') {
       transparency = [...body];
     } else if (type === 'IDAT') {
@@ -73,7 +73,7 @@ function readPngAlpha(file) {
     if (row[0] !== 0) throw new Error(`${file}: row ${y} is filtered`);
     for (let x = 0; x < header.width; ++x) {
       const index = (row[1 + (x >> 3)] >> (7 - (x & 7))) & 1;
-      if (index >= palette.length) throw new Error(`${file}: colour ${index} outside the palette`);
+      if (index >= colours) throw new Error(`${file}: colour ${index} outside the palette`);
       alpha[y * header.width + x] = index < transparency.length ? transparency[index] : 255;
     }
   }
