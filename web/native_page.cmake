@@ -16,9 +16,11 @@ ExternalProject_Add(web_page
   SOURCE_DIR ${CMAKE_SOURCE_DIR}
   BINARY_DIR ${wasm_dir}
   CMAKE_GENERATOR Ninja
+  # The core's strict warnings are this build's to fail on, from the native
+  # compiler (page.cmake holds the page's own code to them either way).
   CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${SORANE_EMSCRIPTEN_TOOLCHAIN} -DCMAKE_BUILD_TYPE=Release
              -DSORANE_HOST_BUILD_DIR=${CMAKE_BINARY_DIR} -DSORANE_BUILD_TESTS=OFF
-             -DSORANE_STRICT_WARNINGS=${SORANE_STRICT_WARNINGS}
+             -DSORANE_STRICT_WARNINGS=OFF
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   # What page.cmake takes from this build.

@@ -72,6 +72,10 @@ add_dependencies(sok_data host_build)
 
 add_executable(sorane_web_module bindings.cpp ${CMAKE_SOURCE_DIR}/tools/bmp_reader.cpp)
 target_link_libraries(sorane_web_module PRIVATE sorane_core)
+# The page's own code is held to the strict warnings in every build. The
+# core is held to them by the native builds' compiler; Emscripten's, another
+# compiler, warns about it without stopping.
+target_compile_options(sorane_web_module PRIVATE -Wconversion -Wsign-conversion -Wshadow -Werror)
 target_link_options(sorane_web_module PRIVATE
   -lembind
   # One function, createSoraneCore(), that the page calls with the module's
