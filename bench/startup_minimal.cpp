@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QLabel window(QStringLiteral("minimal"));
   window.setWindowTitle(QStringLiteral("minimal"));
-  window.setFixedSize(344, 192);
+  window.setFixedSize(344, 212);
   window.show();
   return QApplication::exec();
 }

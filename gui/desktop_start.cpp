@@ -23,16 +23,30 @@ QList<HeldMessage>& Held() {
 
 QtMessageHandler previous_handler = nullptr;
 
+// One of Qt's messages under ours, each line indented, with the category
+// that says which part of Qt spoke ("qt.qpa.xcb: could not connect …").
+void PrintIndented(const HeldMessage& message) {
+  const bool named = !message.category.isEmpty() && message.category != "default";
+  for (const QString& line : message.text.split(u'\n', Qt::SkipEmptyParts)) {
+    const QByteArray indented =
+        "  " + (named ? message.category + ": " : QByteArray()) + line.toUtf8() + "\n";
+    std::fputs(indented.constData(), stderr);
+  }
+}
+
 void WhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  Held().append({type, QByteArray(context.category ? context.category : ""), text});
   if (type == QtFatalMsg) {
     // Qt cannot go on without a windowing system; end here, without the
-    // abort and its core dump.
+    // abort and its core dump. Qt's own words follow ours: they tell which
+    // display was tried and which platforms this Qt has (a Wayland session
+    // without Qt's Wayland platform shows here).
     std::fputs(kNoDisplayMessage, stderr);
     std::fputc('\n', stderr);
+    for (const HeldMessage& message : Held()) PrintIndented(message);
     std::fflush(stderr);
     std::_Exit(kNoDisplayStatus);
   }
-  Held().append({type, QByteArray(context.category ? context.category : ""), text});
 }
 
 void ReplayHeld() {

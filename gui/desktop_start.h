@@ -1,8 +1,9 @@
 // The application object over the desktop's windowing system, made the way
 // the program needs it: Qt sees only the program name, so none of its own
 // command-line options (-reverse, -platform, -style …) changes the program,
-// and a missing display ends the program with one Japanese line on standard
-// error and status 1 instead of Qt's abort.
+// and a missing display ends the program with a Japanese line on standard
+// error, Qt's own reason indented below it, and status 1 instead of Qt's
+// abort.
 #pragma once
 
 #include <QApplication>

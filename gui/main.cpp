@@ -1,4 +1,4 @@
-// sorane: the desktop program. Command-line arguments are not read.
+// sorane: the desktop program. Only --help and --version are read.
 #include "gui/startup.h"
 
 int main(int argc, char** argv) { return sorane::gui::RunApplication(argc, argv); }

@@ -9,15 +9,17 @@
 
 #include "core/copy/copy_encoders.h"
 #include "core/io/files.h"
+#include "core/kana/name_conversion.h"
 #include "gui/error_box.h"
 #include "gui/normal_start.h"
 #include "gui/spelling_preference.h"
+#include "gui/text_line.h"
 #include "gui/window_frame.h"
 
 namespace sorane::gui {
 namespace {
 
-constexpr QSize kClientArea(344, 174);
+constexpr QSize kClientArea(344, 194);
 constexpr char kHomePage[] = "info.html";
 
 }  // namespace
@@ -33,13 +35,18 @@ MainWindow::MainWindow(Session& session, Clipboard& clipboard, QWidget* parent)
   ui_.resultLabel->adjustSize();
   SetSingleBorder(this, kClientArea);
   // 韓国の公式表記: off until the user turns it on; the choice is the user's
-  // own and outlives the program.
-  ui_.officialSpellingAction->setChecked(LoadOfficialSpelling());
+  // own and outlives the program, kept in the folder of the settings.
+  const std::filesystem::path settings_folder = session_.SettingsPath().parent_path();
+  ui_.officialSpellingAction->setChecked(LoadOfficialSpelling(settings_folder));
   session_.SetOfficialSpelling(ui_.officialSpellingAction->isChecked());
-  connect(ui_.officialSpellingAction, &QAction::toggled, this, [this](bool official) {
-    session_.SetOfficialSpelling(official);
-    Guarded([official] { SaveOfficialSpelling(official); });
-  });
+  connect(ui_.officialSpellingAction, &QAction::toggled, this,
+          [this, settings_folder](bool official) {
+            session_.SetOfficialSpelling(official);
+            Guarded([&] { SaveOfficialSpelling(settings_folder, official); });
+          });
+  // The reading follows the name as it is typed (romaji typed on plain
+  // keys shows as kana here at once).
+  connect(ui_.nameEdit, &QLineEdit::textChanged, this, &MainWindow::ShowReading);
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
@@ -70,7 +77,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::convertName() {
   Guarded([this] {
     LoadLexiconOnFirstOfficialUse();
-    session_.ShowResult(session_.Convert(ui_.nameEdit->text().toStdString()));
+    NameConversion conversion = session_.ConvertName(ui_.nameEdit->text().toStdString());
+    session_.ShowResult(std::move(conversion.codes));
+    dropped_message_ = QString::fromStdString(DroppedMessage(conversion.dropped));
     ShowResult();
     ui_.nameEdit->setFocus();
   });
@@ -84,21 +93,38 @@ void MainWindow::LoadLexiconOnFirstOfficialUse() {
 
 void MainWindow::ShowResult() {
   ui_.resultView->Show(session_.Result());
-  // A screen reader reads the same text the picture shows.
+  ShowTextLine(*ui_.droppedLabel, dropped_message_);
+  // A screen reader reads the same text the picture shows, and then what
+  // the conversion left out, if anything.
   const QString hangul = QString::fromStdU16String(CopyAsUnicode(session_.Result()));
   ui_.resultView->setAccessibleName(hangul);
-  ui_.resultView->setAccessibleDescription(hangul);
+  ui_.resultView->setAccessibleDescription(dropped_message_.isEmpty() ? hangul : dropped_message_);
+}
+
+void MainWindow::ShowReading() {
+  Guarded([this] {
+    const QString name = ui_.nameEdit->text();
+    const QString reading = name.isEmpty()
+                                ? QString()
+                                : QStringLiteral("読み: ") +
+                                      QString::fromStdString(session_.Reading(name.toStdString()));
+    ShowTextLine(*ui_.readingLabel, reading);
+  });
 }
 
 void MainWindow::copyResult() { Copy(); }
 
 bool MainWindow::Copy() {
+  // With nothing converted there is nothing to copy: the clipboard keeps
+  // what the user put there, and the key goes on to the focused control.
+  if (session_.Result().empty()) return false;
   bool copied = false;
   Guarded([this, &copied] {
     if (const std::optional<CopyContent> content = session_.ContentToCopy())
       clipboard_.Place(*content);
     if (session_.ClearsOnCopy()) {
       session_.ClearResult();
+      dropped_message_.clear();
       ShowResult();
     }
     copied = true;

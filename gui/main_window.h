@@ -1,8 +1,9 @@
-// The main window: the name field, the convert button, the view the Hangul
-// result is drawn in, a close button and the menu. A view of the program's
-// session: it converts through it, draws the session's result and copies
-// the session's copy content to the clipboard it is given; the settings
-// dialog edits the session's pattern settings.
+// The main window: the name field with the reading understood under it,
+// the convert button, the view the Hangul result is drawn in with a line
+// under it naming what the conversion left out, a close button and the
+// menu. A view of the program's session: it converts through it, draws the
+// session's result and copies the session's copy content to the clipboard
+// it is given; the settings dialog edits the session's pattern settings.
 #pragma once
 
 #include <QMainWindow>
@@ -42,21 +43,28 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // copyResult's work; true when the copy succeeded (an error was reported
-  // otherwise).
+  // copyResult's work; true when the copy succeeded, false when the result
+  // is empty (nothing is done) or an error was reported.
   bool Copy();
   // The name lexicon is loaded into the session at the official spelling's
   // first use; a load error is reported then, once, and the rules decide
   // alone.
   void LoadLexiconOnFirstOfficialUse();
-  // Shows the session's result and gives the view the Hangul it shows as
-  // accessible name and description, empty when it is blank.
+  // Shows the session's result and what its conversion left out, and gives
+  // the view the Hangul it shows as accessible name, empty when it is
+  // blank, and as description, unless something was left out: then that.
   void ShowResult();
+  // Shows under the name field the reading the conversion understands for
+  // the name typed; nothing for an empty field.
+  void ShowReading();
 
   Ui::MainWindow ui_;
   Session& session_;
   Clipboard& clipboard_;
   std::unique_ptr<PatternDialog> settings_dialog_;
+  // What the conversion shown left out, in the user's terms; empty when
+  // nothing was.
+  QString dropped_message_;
   bool lexicon_tried_ = false;
 };
 

@@ -73,9 +73,6 @@ std::optional<PatternSettings> PatternDialog::Edit(const PatternSettings& settin
 
 void PatternDialog::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Escape:
-      event->accept();
-      return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       // No button is the default: Enter presses only a button that has the

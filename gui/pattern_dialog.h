@@ -26,8 +26,8 @@ class PatternDialog : public QDialog {
   std::optional<PatternSettings> Edit(const PatternSettings& settings, bool euc_kr_available);
 
  protected:
-  // Neither button is the dialog's default or cancel button: Esc does
-  // nothing, and Enter presses only a focused button.
+  // Neither button is the default: Enter presses only a focused button,
+  // and does nothing on a radio button. Esc cancels, as QDialog has it.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

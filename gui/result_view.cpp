@@ -1,8 +1,9 @@
 #include "gui/result_view.h"
 
-#include <QBitmap>
 #include <QImage>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "core/hangul/glyph_geometry.h"
 #include "core/hangul/glyph_set.h"
@@ -18,9 +19,31 @@ QImage ViewOf(const Bitmap& bitmap) {
                 QImage::Format_ARGB32);
 }
 
+// `drawing` (of `scale` pixels per view pixel) as it is painted on a screen
+// of `ratio` within a view of `size`: its white left out when `transparent`,
+// and resampled smoothly to the screen's pixels when the ratio is not the
+// drawing's own scale. Resampling with transparency needs premultiplied
+// pixels, or the left-out white would bleed into the edges.
+QPixmap ForScreen(const Bitmap& drawing, bool transparent, int scale, qreal ratio, QSize size) {
+  QImage image = ViewOf(drawing).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (transparent) {
+    for (int y = 0; y < image.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < image.width(); ++x)
+        if (line[x] == kWhite) line[x] = 0;
+    }
+  }
+  if (ratio != scale) {
+    image = image.scaled((QSizeF(size) * ratio).toSize(), Qt::IgnoreAspectRatio,
+                         Qt::SmoothTransformation);
+  }
+  image.setDevicePixelRatio(ratio);
+  return QPixmap::fromImage(std::move(image));
+}
+
 }  // namespace
 
-ResultView::ResultView(QWidget* parent) : QWidget(parent) {}
+ResultView::ResultView(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::TabFocus); }
 
 void ResultView::setTransparent(bool transparent) {
   transparent_ = transparent;
@@ -34,9 +57,7 @@ void ResultView::Show(const CodeList& codes) {
   update();
 }
 
-int ResultView::DrawingScale() const {
-  return devicePixelRatioF() >= glyphs::kDoubleScale ? glyphs::kDoubleScale : 1;
-}
+int ResultView::DrawingScale() const { return devicePixelRatioF() > 1 ? glyphs::kDoubleScale : 1; }
 
 Bitmap ResultView::Drawing() const {
   const int scale = DrawingScale();
@@ -46,20 +67,20 @@ Bitmap ResultView::Drawing() const {
 }
 
 void ResultView::paintEvent(QPaintEvent*) {
-  if (codes_.empty()) return;
-  const int scale = DrawingScale();
-  if (shown_.isNull() || shown_scale_ != scale) {
-    const Bitmap drawing = Drawing();
-    const QImage view = ViewOf(drawing);
-    shown_ = QPixmap::fromImage(view);
-    if (transparent_) {
-      shown_.setMask(QBitmap::fromImage(view.createMaskFromColor(kWhite, Qt::MaskInColor)));
+  QStylePainter painter(this);
+  if (!codes_.empty()) {
+    const qreal ratio = devicePixelRatioF();
+    if (shown_.isNull() || shown_ratio_ != ratio) {
+      shown_ = ForScreen(Drawing(), transparent_, DrawingScale(), ratio, size());
+      shown_ratio_ = ratio;
     }
-    shown_.setDevicePixelRatio(scale);
-    shown_scale_ = scale;
+    painter.drawPixmap(0, 0, shown_);
   }
-  QPainter painter(this);
-  painter.drawPixmap(0, 0, shown_);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
 }
 
 }  // namespace sorane::gui

@@ -1,8 +1,15 @@
 // The result view: shows a code list as Hangul drawn from the built-in glyph
 // set, no font needed. It draws when painted, for the device pixel ratio of
-// the screen it is on: from the glyph set of twice the size on a screen of
-// ratio 2 or more, a pixel for every screen pixel. A transparent view leaves
-// out the drawing's white, so the window's background shows through.
+// the screen it is on: at ratio 1 from the glyph set, at ratio 2 from the
+// set of twice the size, a picture pixel for every screen pixel; at any
+// other ratio above 1 (1.25, 1.5, 1.75, 3 …) from the double set resampled
+// smoothly to the screen's pixels, so every stroke keeps one weight. A
+// transparent view leaves out the drawing's white, so the window's
+// background shows through.
+//
+// The view takes the keyboard focus (a frame shows it), so a screen reader
+// reaches it and reads the Hangul shown: the window gives it as the view's
+// accessible name.
 #pragma once
 
 #include <QPixmap>
@@ -28,11 +35,11 @@ class ResultView : public QWidget {
   const CodeList& Codes() const { return codes_; }
 
   // Picture pixels per pixel of the view: glyphs::kDoubleScale where the
-  // screen's device pixel ratio is 2 or more, else 1.
+  // screen's device pixel ratio is above 1, else 1.
   int DrawingScale() const;
 
-  // The drawing of the codes shown, as the next paint shows it: the view's
-  // size times DrawingScale(), black on white.
+  // The drawing of the codes shown, before any resampling to the screen:
+  // the view's size times DrawingScale(), black on white.
   Bitmap Drawing() const;
 
  protected:
@@ -41,10 +48,11 @@ class ResultView : public QWidget {
  private:
   CodeList codes_;
   bool transparent_ = false;
-  // The drawing as a pixmap with its white masked out, made when painted
-  // and kept until the codes or the scale change.
+  // The drawing as the screen shows it (white left out when transparent,
+  // resampled to the ratio), made when painted and kept until the codes or
+  // the ratio change.
   QPixmap shown_;
-  int shown_scale_ = 0;
+  qreal shown_ratio_ = 0;
 };
 
 }  // namespace sorane::gui

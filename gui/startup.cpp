@@ -4,12 +4,16 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <cstdio>
 #include <exception>
+#include <optional>
 
+#include "gui/accessibility.h"
 #include "gui/application_title.h"
 #include "gui/desktop_start.h"
 #include "gui/embedded_icons.h"
 #include "gui/error_box.h"
+#include "gui/help_and_version.h"
 #include "gui/menu_bar_style.h"
 #include "gui/window_frame.h"
 
@@ -57,6 +61,7 @@ std::unique_ptr<ProgramWindows> CreateWindows(Session& session, Clipboard& clipb
   QApplication::setWindowIcon(ProgramIcon());
   UseMenuBarStyle();
   UseWindowFont();
+  DescribeControlsForScreenReaders();
   // Closing the main window ends the program; the dialog closing while the
   // main window is hidden must not.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -87,10 +92,11 @@ void RunWindows(Session& session) {
 }  // namespace
 
 int RunApplication(int argc, char** argv) {
+  if (const std::optional<int> status = AnswerHelpOrVersion(argc, argv, stdout)) return *status;
   // The menu belongs in the window, as the layout draws it. A desktop-wide
   // menu bar would also make every start-up look for one on the session bus.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-  // Command-line arguments are not read, Qt's own options included.
+  // Other command-line arguments are not read, Qt's own options included.
   const auto application = OpenDesktop(argc > 0 ? argv[0] : nullptr);
   try {
     // The application holds the session; the window only refers to it.

@@ -43,7 +43,8 @@ void ShowMainWindow(MainWindow& window);
 
 // The whole program. An error that escapes start-up is reported and ends
 // it; the exit code is 0 either way, except when no display could be opened
-// (a message on standard error, status 1). The arguments are not read.
+// (a message on standard error, status 1). Of the arguments only --help and
+// --version are read, answered without a display.
 int RunApplication(int argc, char** argv);
 
 }  // namespace sorane::gui

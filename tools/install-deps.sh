@@ -21,6 +21,8 @@ packages=(
   # the end-to-end tests under a window manager, a Japanese input method
   # and Wayland
   openbox ibus ibus-mozc dbus libglib2.0-bin sway wtype wl-clipboard qt6-wayland
+  # what a screen reader finds: the accessibility bus and its Python client
+  at-spi2-core python3-pyatspi
   # the web page (web/) and its tests in a real browser (tests/web/)
   emscripten chromium
 )

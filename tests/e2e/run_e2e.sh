@@ -69,10 +69,10 @@ result_matches() {
   local win=$1 height menu colour
   import -window "$win" "$work/window.png" 2>/dev/null || return 1
   height=$(xwininfo -id "$win" | awk '/Height:/ {print $2}')
-  menu=$((height - 174))
+  menu=$((height - 194))
   # The window colour, from a spot of the client area nothing is drawn on.
   colour=$(convert "$work/window.png" -format "%[hex:p{2,$((menu + 2))}]" info:)
-  convert "$work/window.png" -crop "329x24+8+$((96 + menu))" +repage "$work/imHan.png"
+  convert "$work/window.png" -crop "329x24+8+$((104 + menu))" +repage "$work/imHan.png"
   "$draw_reference" 329 24 "${colour:0:6}" "${codes[@]}" >"$work/expected.ppm"
   compare -metric AE "$work/imHan.png" "$work/expected.ppm" null: 2>/dev/null
 }

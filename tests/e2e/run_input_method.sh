@@ -3,10 +3,11 @@
 # D-Bus session of an unprivileged user (mozc refuses to run as root), mozc
 # starting in hiragana input (`active_on_launch`), the program under openbox
 # in Xvfb. Romaji is typed as a user types it:
-#   "yamada", Enter (commits the composition: must not convert) — Ctrl+C
-#   then copies the still empty result;
-#   space, "tarou", Enter (commits), Enter (converts), Ctrl+C: the clipboard
-#   holds 야마다 다로우.
+#   "yamada", Enter (commits the composition: must not convert) — with
+#   nothing converted, Ctrl+A, Ctrl+C copy the name field's selection as any
+#   field does, and the window stays;
+#   End, space, "tarou", Enter (commits), Enter (converts), Ctrl+C: the
+#   clipboard holds 야마다 다로우.
 #
 #   run_input_method.sh APP_DIR
 set -euo pipefail
@@ -74,21 +75,20 @@ minimised_after() {
   "$@"
   wait_line state 'window state: Iconic' >/dev/null || fail "Ctrl+C did not minimise the window"
 }
-restore() {
-  watch state 10 xprop -spy -id "$win" WM_STATE
-  xdotool windowactivate "$win"
-  wait_line state 'window state: Normal' >/dev/null || fail "the window was not restored"
-  activate "$win" || fail "the restored window did not get the focus"
-}
 
 printf 'nothing copied yet' | xclip -selection clipboard
 xdotool key y a m a d a Return
-minimised_after xdotool key --clearmodifiers ctrl+c
-[ "$(clipboard)" = "" ] ||
-  fail "the Enter that committed the composition converted it: '$(clipboard)'"
+xdotool key --clearmodifiers ctrl+a ctrl+c
+for _ in $(seq 100); do
+  [ "$(clipboard)" = 'nothing copied yet' ] || break
+  sleep 0.1
+done
+[ "$(clipboard)" = 'やまだ' ] ||
+  fail "Ctrl+C with nothing converted did not copy the field's selection: '$(clipboard)'"
+! xprop -id "$win" WM_STATE | grep -q 'window state: Iconic' ||
+  fail "Ctrl+C with nothing converted minimised the window"
 
-restore
-xdotool key space t a r o u Return Return
+xdotool key End space t a r o u Return Return
 minimised_after xdotool key --clearmodifiers ctrl+c
 [ "$(clipboard)" = '야마다 다로우' ] || fail "after the second Enter the clipboard holds '$(clipboard)'"
 echo "input method test passed"

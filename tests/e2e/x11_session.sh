@@ -4,7 +4,8 @@
 #
 # The sourcing script sets nothing beforehand; it gets $work, `background`
 # (pids killed on exit), fail, hex_of, wait_exit, start_xvfb, watch, wait_line,
-# watch_root, window_listed, activate, window_named and property_of.
+# watch_root, window_listed, activate, window_named, property_of and
+# start_accessible_session.
 
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -136,4 +137,33 @@ watch_root() {
     done
   done
   fail "the event watch did not start (DISPLAY=$DISPLAY: $(xdpyinfo 2>&1 | head -n 1); xev: $(cat "$work/xev.err"))"
+}
+
+# start_accessible_session: a desktop session of an unprivileged user
+# (nobody when run as root) with a home of its own in $work/home, a D-Bus
+# session and the accessibility bus screen readers use (at-spi2-core). Sets
+# `run`, the command prefix that runs a command in that session. Qt is told
+# a screen reader runs, so it answers on that bus.
+start_accessible_session() {
+  local as_user=() session bus
+  [ "$(id -u)" = 0 ] && as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+  mkdir -p "$work/home"
+  chmod 700 "$work/home"
+  [ "$(id -u)" = 0 ] && chown nobody "$work/home"
+  session=(env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" XDG_RUNTIME_DIR="$work/home"
+    DISPLAY="$DISPLAY" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"}
+    ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"}
+    ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"})
+  mkfifo "$work/bus"
+  chmod 666 "$work/bus"
+  "${as_user[@]}" "${session[@]}" dbus-daemon --session --nofork --print-address=3 3>"$work/bus" \
+    >"$work/dbus.log" 2>&1 &
+  background+=($!)
+  read -r -t 20 bus <"$work/bus" || fail "no D-Bus session"
+  run=("${as_user[@]}" "${session[@]}" DBUS_SESSION_BUS_ADDRESS="$bus")
+  "${run[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+  background+=($!)
+  "${run[@]}" timeout 20 gdbus wait --session org.a11y.Bus ||
+    fail "the accessibility bus did not start: $(cat "$work/atspi.log")"
 }

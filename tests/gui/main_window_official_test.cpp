@@ -1,5 +1,7 @@
 // The main window's 韓国の公式表記 item: where it sits, what 変換 does with
-// it, and that the choice is remembered per user, outside hansok.dat.
+// it, and that the choice is remembered beside hansok.dat, outside it.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -7,9 +9,13 @@
 #include <QSettings>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
+#include "core/io/error.h"
 #include "gui/main_window.h"
+#include "gui/spelling_preference.h"
 #include "gui_test_support.h"
+#include "scratch_dir.h"
 
 using namespace sorane;
 using namespace sorane::testing;
@@ -34,6 +40,7 @@ class MainWindowOfficialTest : public QObject {
     CopyToProgramFolder("euc2uni.dll");
     CopyToProgramFolder("names.dat");
     RemoveFromProgramFolder("hansok.dat");
+    RemoveFromProgramFolder("sorane.ini");
     std::filesystem::remove_all(ConfigFolder());
     std::filesystem::create_directory(ConfigFolder());
   }
@@ -89,15 +96,19 @@ class MainWindowOfficialTest : public QObject {
     QCOMPARE(boxes.Boxes().size(), 0u);
   }
 
-  void choiceIsRememberedPerUserNotInHansokDat() {
+  // The choice lives in sorane.ini beside hansok.dat (here the program's
+  // own folder, as for a portable copy), not in hansok.dat and not in a
+  // second configuration folder.
+  void choiceIsRememberedBesideHansokDat() {
     {
       RunningProgram program;
       Find<QAction>(Main(), "officialSpellingAction")->trigger();
     }
     QCOMPARE(ReadFromProgramFolder("hansok.dat").size(), 24u);
-    const QSettings stored(QSettings::IniFormat, QSettings::UserScope, "Sorane", "sorane");
-    QVERIFY(stored.fileName().startsWith(QString::fromStdString(ConfigFolder().string())));
+    const QSettings stored(QString::fromStdString((ProgramFolder() / "sorane.ini").string()),
+                           QSettings::IniFormat);
     QCOMPARE(stored.value("spelling/official").toBool(), true);
+    QVERIFY(std::filesystem::is_empty(ConfigFolder()));
     {
       RunningProgram program;
       QVERIFY(Find<QAction>(Main(), "officialSpellingAction")->isChecked());
@@ -105,6 +116,53 @@ class MainWindowOfficialTest : public QObject {
     }
     RunningProgram program;
     QVERIFY(!Find<QAction>(Main(), "officialSpellingAction")->isChecked());
+  }
+
+  // Earlier versions kept the choice in Sorane/sorane.ini of the user's
+  // configuration folder: read when the settings folder has none yet, and
+  // never once it has.
+  void earlierChoiceIsReadUntilANewOneIsSaved_data() {
+    QTest::addColumn<bool>("earlier");     // Sorane/sorane.ini says official
+    QTest::addColumn<QString>("current");  // sorane.ini beside hansok.dat; null: none
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("earlier only") << true << QString() << true;
+    QTest::newRow("the current file wins") << true << "false" << false;
+    QTest::newRow("current only") << false << "true" << true;
+  }
+
+  void earlierChoiceIsReadUntilANewOneIsSaved() {
+    QFETCH(bool, earlier);
+    QFETCH(QString, current);
+    QFETCH(bool, checked);
+    RemoveFromProgramFolder("sorane.ini");
+    if (earlier) {
+      std::filesystem::create_directory(ConfigFolder() / "Sorane");
+      std::ofstream(ConfigFolder() / "Sorane" / "sorane.ini") << "[spelling]\nofficial=true\n";
+    }
+    if (!current.isNull())
+      PlaceInProgramFolder("sorane.ini", "[spelling]\nofficial=" + current.toStdString() + "\n");
+    RunningProgram program;
+    QCOMPARE(Find<QAction>(Main(), "officialSpellingAction")->isChecked(), checked);
+    QCOMPARE(RunningSession().OfficialSpelling(), checked);
+  }
+
+  // The folder is made as hansok.dat's is, private to the user; a file that
+  // cannot be written is an error the window reports.
+  void savingMakesAPrivateFolderOrFails() {
+    ScratchDir scratch;
+    const std::filesystem::path folder = scratch / "config" / "sorane";
+    gui::SaveOfficialSpelling(folder, true);
+    for (const std::filesystem::path& made : {folder.parent_path(), folder}) {
+      struct stat status {};
+      QCOMPARE(::stat(made.c_str(), &status), 0);
+      QCOMPARE(status.st_mode & 0777u, 0700u);
+    }
+    QVERIFY(gui::LoadOfficialSpelling(folder));
+    gui::SaveOfficialSpelling(folder, false);
+    QVERIFY(!gui::LoadOfficialSpelling(folder));
+
+    const std::filesystem::path blocked = scratch.Write("a file", "") / "sorane";
+    QVERIFY_THROWS_EXCEPTION(Error, gui::SaveOfficialSpelling(blocked, true));
   }
 };
 

@@ -116,7 +116,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Main()->windowTitle(), "ソラネ(そらね)");
     // The task bar button shows the application title.
     QCOMPARE(Main()->windowIconText(), "ミルカ 「ソラネ」");
-    QCOMPARE(Main()->centralWidget()->size(), QSize(344, 174));
+    QCOMPARE(Main()->centralWidget()->size(), QSize(344, 194));
     QCOMPARE(Main()->minimumSize(), Main()->maximumSize());
     QVERIFY(!(Main()->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(Main()->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -160,12 +160,14 @@ class MainWindowTest : public QObject {
          {8, 8, 0, 0},
          "名前入力(ひらがなで姓と名の間にスペースを入れてください。)"},
         {Find<QLineEdit>(Main(), "nameEdit"), {8, 32, 153, 20}, ""},
-        {Find<QLabel>(Main(), "resultLabel"), {8, 72, 0, 0}, "ハングル表記"},
+        {Find<QLabel>(Main(), "readingLabel"), {8, 56, 329, 14}, ""},
+        {Find<QLabel>(Main(), "resultLabel"), {8, 80, 0, 0}, "ハングル表記"},
         {Find<gui::ResultView>(Main(), "resultView"),
-         {8, 96, sorane::kResultImageWidth, sorane::kResultImageHeight},
+         {8, 104, sorane::kResultImageWidth, sorane::kResultImageHeight},
          ""},
-        {Find<QPushButton>(Main(), "convertButton"), {168, 136, 75, 25}, "変換"},
-        {Find<QPushButton>(Main(), "closeButton"), {256, 136, 75, 25}, "閉じる"},
+        {Find<QLabel>(Main(), "droppedLabel"), {8, 132, 329, 14}, ""},
+        {Find<QPushButton>(Main(), "convertButton"), {168, 156, 75, 25}, "変換"},
+        {Find<QPushButton>(Main(), "closeButton"), {256, 156, 75, 25}, "閉じる"},
     };
     for (const Control& control : controls) {
       QCOMPARE(control.widget->parentWidget(), Main()->centralWidget());
@@ -202,8 +204,10 @@ class MainWindowTest : public QObject {
     QVERIFY(!expected.isNull());
     QCOMPARE(overflow->icon().pixmap(QSize(16, 16)).toImage(), expected);
 
+    // The result view takes the focus, after the name field it belongs to.
     Find<QLineEdit>(Main(), "nameEdit")->setFocus();
-    for (QWidget* next : {static_cast<QWidget*>(Find<QPushButton>(Main(), "convertButton")),
+    for (QWidget* next : {static_cast<QWidget*>(Find<gui::ResultView>(Main(), "resultView")),
+                          static_cast<QWidget*>(Find<QPushButton>(Main(), "convertButton")),
                           static_cast<QWidget*>(Find<QPushButton>(Main(), "closeButton")),
                           static_cast<QWidget*>(Find<QLineEdit>(Main(), "nameEdit"))}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -243,6 +247,69 @@ class MainWindowTest : public QObject {
     QCOMPARE(ShownResult(), ExpectedResult({}));
     QCOMPARE(Find<gui::ResultView>(Main(), "resultView")->accessibleName(), "");
     QCOMPARE(Find<gui::ResultView>(Main(), "resultView")->accessibleDescription(), "");
+  }
+
+  // What a conversion leaves out is said under the result, without a box,
+  // and read after the Hangul by a screen reader; a clean conversion
+  // clears it.
+  void droppedCharacters() {
+    RunningProgram program;
+    program.ShowMainWindow();
+    ErrorBoxWatcher boxes;
+    struct Case {
+      QString name;
+      CodeList codes;
+      QString message;
+    };
+    const Case cases[] = {
+        {"やまだ☆", kYamada, "変換できない文字を省きました: 「☆」"},
+        // Nothing converted at all: a blank result, but not without a word.
+        {"☆🍣", {}, "変換できない文字を省きました: 「☆」「🍣」"},
+        {"やまだ", kYamada, ""},
+    };
+    for (const Case& c : cases) {
+      Convert(c.name);
+      QCOMPARE(ResultCodes(), c.codes);
+      QCOMPARE(Find<QLabel>(Main(), "droppedLabel")->text(), c.message);
+      QCOMPARE(Find<QLabel>(Main(), "droppedLabel")->accessibleName(), c.message);
+      QCOMPARE(ResultView()->accessibleName(), c.codes.empty() ? "" : "야마다");
+      QCOMPARE(ResultView()->accessibleDescription(), c.message.isEmpty() ? "야마다" : c.message);
+    }
+    QVERIFY(boxes.Boxes().empty());
+
+    // A copy that empties the result takes its message along.
+    Convert("やまだ☆");
+    RunningSession().SetPatterns({kUnicodeText, 1, kUnicodeText, 0});
+    Find<QAction>(Main(), "copyAction")->trigger();
+    QCOMPARE(Find<QLabel>(Main(), "droppedLabel")->text(), "");
+  }
+
+  // Under the name field, as it is typed, the reading the conversion
+  // understands: romaji typed on plain keys shows as kana at once.
+  void readingWhileTyping() {
+    RunningProgram program;
+    program.ShowMainWindow();
+    auto* field = Find<QLineEdit>(Main(), "nameEdit");
+    auto* reading = Find<QLabel>(Main(), "readingLabel");
+    field->setFocus();
+    QTest::keyClicks(field, "yamada");
+    QCOMPARE(reading->text(), "読み: やまだ");
+    QTest::keyClicks(field, " tarou");
+    QCOMPARE(reading->text(), "読み: やまだ たろう");
+    QCOMPARE(reading->accessibleName(), "読み: やまだ たろう");
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(ResultCodes(), kYamadaTarou);
+    field->clear();
+    QCOMPARE(reading->text(), "");
+
+    // Too long for the line: cut with "…", the whole of it in the tool tip
+    // and for a screen reader.
+    field->setText(QString(60, QChar(u'や')));
+    const QString whole = "読み: " + QString(60, QChar(u'や'));
+    QVERIFY(reading->text().endsWith(u'…'));
+    QVERIFY(reading->fontMetrics().horizontalAdvance(reading->text()) <= reading->width());
+    QCOMPARE(reading->toolTip(), whole);
+    QCOMPARE(reading->accessibleName(), whole);
   }
 
   // The name field takes a name of any length, as pasted: nothing is cut.
@@ -354,13 +421,45 @@ class MainWindowTest : public QObject {
     QCOMPARE(Find<QLineEdit>(Main(), "nameEdit")->text(), "c");
     QVERIFY(program.Copied().empty());
     QVERIFY(!Main()->isMinimized());
+  }
 
-    // Before any conversion the empty result gives empty text.
-    SetCopyPattern(1);
+  // An empty result leaves the user's clipboard alone and the window where
+  // it is, and Ctrl+C goes on to the focused control: the name field copies
+  // its selection as any field does.
+  void copyWithNothingConverted_data() {
+    QTest::addColumn<QString>("name");  // converted first; null: nothing converted
+    QTest::addColumn<bool>("cleared");  // emptied by a copy that clears
+    QTest::newRow("before any conversion") << QString() << false;
+    QTest::newRow("an empty name") << "" << false;
+    QTest::newRow("emptied by the copy before") << "やまだ" << true;
+  }
+
+  void copyWithNothingConverted() {
+    QFETCH(QString, name);
+    QFETCH(bool, cleared);
+    gui::DesktopClipboard desktop;
+    RunningProgram program(&desktop);
+    program.ShowMainWindow();
+    if (!name.isNull()) Convert(name);
+    if (cleared) {
+      RunningSession().SetPatterns({kUnicodeText, 1, kUnicodeText, 0});
+      Find<QAction>(Main(), "copyAction")->trigger();
+      QVERIFY(RunningSession().Result().empty());
+      Main()->showNormal();
+    }
+    QGuiApplication::clipboard()->setText("the user's own");
+    Find<QAction>(Main(), "copyAction")->trigger();
     Find<QPushButton>(Main(), "closeButton")->setFocus();
     QTest::keyClick(Find<QPushButton>(Main(), "closeButton"), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(program.Copied(), (Copies{{"", std::nullopt}}));
-    QVERIFY(Main()->isMinimized());
+    QCOMPARE(QGuiApplication::clipboard()->text(), "the user's own");
+    QVERIFY(!Main()->isMinimized());
+
+    Find<QLineEdit>(Main(), "nameEdit")->setText("yamada");
+    Find<QLineEdit>(Main(), "nameEdit")->setSelection(0, 4);
+    Find<QLineEdit>(Main(), "nameEdit")->setFocus();
+    QTest::keyClick(Find<QLineEdit>(Main(), "nameEdit"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "yama");
+    QVERIFY(!Main()->isMinimized());
   }
 
   void clearOnCopy_data() {

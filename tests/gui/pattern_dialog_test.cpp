@@ -210,22 +210,43 @@ class PatternDialogTest : public QObject {
   }
 
   void keysOfTheDialog() {
-    // Esc and Enter on a radio button do nothing; Enter presses the button
-    // that has the focus.
+    // Enter on a radio button does nothing; Enter presses the button that
+    // has the focus.
     gui::PatternDialog dialog;
     const PatternSettings settings{2, 0, 0, 0};
     bool visible_after_keys = false;
     WhenShown("patternDialog", [&](QWidget*) {
-      QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
       QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
       QTest::keyClick(dialog.focusWidget(), Qt::Key_Enter);
       visible_after_keys = dialog.isVisible();
       Find<QRadioButton>(&dialog, "copyHex")->click();
-      Find<QPushButton>(&dialog, "cancelButton")->setFocus();
-      QTest::keyClick(Find<QPushButton>(&dialog, "cancelButton"), Qt::Key_Return);
+      Find<QPushButton>(&dialog, "okButton")->setFocus();
+      QTest::keyClick(Find<QPushButton>(&dialog, "okButton"), Qt::Key_Return);
     });
-    QCOMPARE(dialog.Edit(settings, true), std::nullopt);
+    QCOMPARE(dialog.Edit(settings, true), (PatternSettings{3, 0, 0, 0}));
     QVERIFY(visible_after_keys);
+  }
+
+  // Esc is Cancel, wherever the focus is: what was changed is given up.
+  void escapeCancels_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("a copy button") << "copyHex";
+    QTest::newRow("the check box") << "clearOnCopy";
+    QTest::newRow("OK") << "okButton";
+  }
+
+  void escapeCancels() {
+    QFETCH(QString, focused);
+    gui::PatternDialog dialog;
+    WhenShown("patternDialog", [&](QWidget*) {
+      Find<QRadioButton>(&dialog, "copyHex")->click();
+      Find<QCheckBox>(&dialog, "clearOnCopy")->click();
+      QWidget* control = Find<QWidget>(&dialog, focused.toLatin1().constData());
+      control->setFocus();
+      QTest::keyClick(control, Qt::Key_Escape);
+    });
+    QCOMPARE(dialog.Edit(PatternSettings{2, 0, 0, 0}, true), std::nullopt);
+    QVERIFY(!dialog.isVisible());
   }
 };
 

@@ -1,11 +1,16 @@
-// The main window's result on a screen of device pixel ratio 1 and of ratio
-// 2. CTest runs this twice, the second time with QT_SCALE_FACTOR=2: at ratio
-// 2 the result must be drawn from the glyph set of twice the size, a pixel for
-// every screen pixel, at the same logical place and size; at ratio 1 it
-// must show what it always showed, and the double set must not be read.
+// The main window's result on screens of device pixel ratio 1, 2 and 1.5.
+// CTest runs this three times, with QT_SCALE_FACTOR unset, 2 and 1.5: at
+// ratio 2 the result must be drawn from the glyph set of twice the size, a
+// pixel for every screen pixel, at the same logical place and size; at 1.5
+// from that set too, resampled smoothly, so strokes keep one weight instead
+// of coming out one or two pixels wide; at ratio 1 it must show what it
+// always showed, and the double set must not be read.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "core/hangul/glyph_geometry.h"
 #include "core/hangul/glyph_set.h"
@@ -57,6 +62,51 @@ Bitmap PixelDoubled(const Bitmap& picture) {
   return doubled;
 }
 
+// `picture` shrunk to `width` × `height` by averaging, for each target
+// pixel, the source pixels under it weighted by the area they cover: an even
+// resampling that every stroke goes through alike.
+QImage AreaAverage(const QImage& picture, int width, int height) {
+  const double step_x = double(picture.width()) / width;
+  const double step_y = double(picture.height()) / height;
+  QImage shrunk(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      double sum[3] = {}, total = 0;
+      for (int sy = int(y * step_y);
+           sy < std::min(picture.height(), int(std::ceil((y + 1) * step_y))); ++sy)
+        for (int sx = int(x * step_x);
+             sx < std::min(picture.width(), int(std::ceil((x + 1) * step_x))); ++sx) {
+          const double cover_x =
+              std::min<double>(sx + 1, (x + 1) * step_x) - std::max<double>(sx, x * step_x);
+          const double cover_y =
+              std::min<double>(sy + 1, (y + 1) * step_y) - std::max<double>(sy, y * step_y);
+          const double weight = cover_x * cover_y;
+          const QRgb pixel = picture.pixel(sx, sy);
+          sum[0] += weight * qRed(pixel);
+          sum[1] += weight * qGreen(pixel);
+          sum[2] += weight * qBlue(pixel);
+          total += weight;
+        }
+      shrunk.setPixel(x, y,
+                      qRgb(int(std::lround(sum[0] / total)), int(std::lround(sum[1] / total)),
+                           int(std::lround(sum[2] / total))));
+    }
+  return shrunk;
+}
+
+// The largest difference in any colour channel between two pictures of one
+// size.
+int LargestDifference(const QImage& a, const QImage& b) {
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q))});
+    }
+  return largest;
+}
+
 }  // namespace
 
 class ResultScaleTest : public QObject {
@@ -70,39 +120,52 @@ class ResultScaleTest : public QObject {
   }
 
   void resultIsDrawnForTheScreensRatio() {
-    const int ratio = qMax(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
+    const qreal ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                            : 1.0;
+    const int scale = ratio > 1 ? glyphs::kDoubleScale : 1;
     RunningProgram program;
     program.ShowMainWindow();
-    QCOMPARE(Find<gui::ResultView>(Main(), "resultView")->devicePixelRatioF(), qreal(ratio));
+    auto* view = Find<gui::ResultView>(Main(), "resultView");
+    QCOMPARE(view->devicePixelRatioF(), ratio);
     QVERIFY(!IsBuiltInGlyphSetRead(glyphs::kDoubleScale));  // start-up does not pay for it
 
     Find<QLineEdit>(Main(), "nameEdit")->setText("やまだ たろう");
     QTest::mouseClick(Find<QPushButton>(Main(), "convertButton"), Qt::LeftButton);
     // The view draws when it is painted.
-    Find<gui::ResultView>(Main(), "resultView")->grab();
+    view->grab();
     QCOMPARE(RunningSession().Result(), kYamadaTarou);
-    // Read for the first drawing on a doubled screen only.
-    QCOMPARE(IsBuiltInGlyphSetRead(glyphs::kDoubleScale), ratio == 2);
+    // Read for the first drawing on a screen of a ratio above 1 only.
+    QCOMPARE(IsBuiltInGlyphSetRead(glyphs::kDoubleScale), scale == glyphs::kDoubleScale);
 
     // The layout keeps its logical geometry.
-    QCOMPARE(Find<gui::ResultView>(Main(), "resultView")->geometry(),
-             QRect(8, 96, kResultImageWidth, kResultImageHeight));
-    QCOMPARE(Main()->centralWidget()->size(), QSize(344, 174));
+    QCOMPARE(view->geometry(), QRect(8, 104, kResultImageWidth, kResultImageHeight));
+    QCOMPARE(Main()->centralWidget()->size(), QSize(344, 194));
 
-    const Bitmap expected = Drawing(kYamadaTarou, ratio);
-    QVERIFY(Find<gui::ResultView>(Main(), "resultView")->Drawing() == expected);
-    if (ratio == 2) {
+    const Bitmap expected = Drawing(kYamadaTarou, scale);
+    QVERIFY(view->Drawing() == expected);
+    if (scale == 2) {
       // Not the doubled picture of scale 1 that a plain drawing would give.
       QVERIFY(!(expected == PixelDoubled(Drawing(kYamadaTarou, 1))));
     }
-    // On screen: the picture pixel for screen pixel, in the same 329 × 24.
-    const QPixmap shown = Find<gui::ResultView>(Main(), "resultView")->grab();
-    QCOMPARE(shown.deviceIndependentSize(), QSizeF(kResultImageWidth, kResultImageHeight));
-    const QRgb window =
-        Find<gui::ResultView>(Main(), "resultView")->palette().color(QPalette::Window).rgb();
+    const QPixmap shown = view->grab();
+    // The same 329 × 24 of the layout, in the screen's pixels.
+    QCOMPARE(shown.size(), (QSizeF(kResultImageWidth, kResultImageHeight) * ratio).toSize());
+    const QRgb window = view->palette().color(QPalette::Window).rgb();
+    const QImage on_screen = shown.toImage().convertToFormat(QImage::Format_RGB32);
     QImage on_window = OnWindow(expected, window);
-    on_window.setDevicePixelRatio(ratio);
-    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_RGB32), on_window);
+    if (ratio == scale) {
+      // The picture pixel for screen pixel.
+      on_window.setDevicePixelRatio(ratio);
+      QCOMPARE(on_screen, on_window);
+    } else {
+      // Every screen pixel as the even average of the double picture under
+      // it; a picture scaled by nearest neighbour, whose strokes come out one
+      // or two pixels wide, is off by most of the range at their edges.
+      const QImage even = AreaAverage(on_window, on_screen.width(), on_screen.height());
+      QVERIFY2(LargestDifference(on_screen, even) <= 8,
+               qPrintable(QString("off by %1").arg(LargestDifference(on_screen, even))));
+    }
   }
 };
 

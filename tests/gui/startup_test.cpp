@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -90,6 +91,29 @@ class StartupTest : public QObject {
       QVERIFY(::stat((ProgramFolder() / "hansok.dat").c_str(), &status) == 0);
       QVERIFY(S_ISSOCK(status.st_mode));
     }
+  }
+
+  // A missing kana dictionary is a failure, not an empty dictionary: one
+  // box at start-up names the file, and each conversion after it says what
+  // it could not convert, without a box.
+  void missingDictionaryIsReportedOnce() {
+    RemoveFromProgramFolder("sok.dll");
+    ErrorBoxWatcher boxes;
+    RunningProgram program;
+    program.ShowMainWindow();
+    QCOMPARE(boxes.Boxes().size(), 1u);
+    QCOMPARE(boxes.Boxes()[0].text,
+             QString::fromStdString("ファイル " + (ProgramFolder() / "sok.dll").string() +
+                                    " が見つかりません"));
+    QVERIFY(!boxes.Boxes()[0].main_window_visible);
+    for (const char* name : {"やまだ", "たろう"}) {
+      Find<QLineEdit>(Main(), "nameEdit")->setText(QString::fromUtf8(name));
+      Find<QPushButton>(Main(), "convertButton")->click();
+      QVERIFY(RunningSession().Result().empty());
+      QVERIFY(
+          Find<QLabel>(Main(), "droppedLabel")->text().startsWith("変換できない文字を省きました"));
+    }
+    QCOMPARE(boxes.Boxes().size(), 1u);
   }
 
   void writesTheSettingsAtEveryShutdown() {
