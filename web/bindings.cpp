@@ -66,9 +66,9 @@ class PageCore {
   }
 
   // Converts `name` as the window and sorane-cli do: {codes: the code
-  // list as an Int32Array, dropped: the message naming what could not be written ("" when
-  // nothing was), reading: the hiragana reading understood}. A name that
-  // cannot be converted raises an Error with the user's message.
+  // list as an Int32Array, dropped: the message naming what could not be
+  // written, "" when nothing was}. A name that cannot be converted raises
+  // an Error with the user's message.
   val Convert(const std::string& name, bool official) const {
     return ErrorsAsJavaScript([&] {
       const sorane::NameConversion conversion =
@@ -78,10 +78,13 @@ class PageCore {
                               .new_(emscripten::typed_memory_view(conversion.codes.size(),
                                                                   conversion.codes.data())));
       result.set("dropped", sorane::DroppedMessage(conversion.dropped));
-      result.set("reading", sorane::ReadingOf(name));
       return result;
     });
   }
+
+  // The reading the conversion understands for `name`, as the window shows
+  // it while the name is typed.
+  std::string Reading(const std::string& name) const { return sorane::ReadingOf(name); }
 
   // The glyph set of `scale` from its BMP files, `files` an object from file
   // name ("imG.bmp") to bytes. A file missing or damaged leaves no set of
@@ -158,6 +161,7 @@ EMSCRIPTEN_BINDINGS(sorane_page) {
       .function("loadCodeTable", &PageCore::LoadCodeTable)
       .function("loadLexicon", &PageCore::LoadLexicon)
       .function("convert", &PageCore::Convert)
+      .function("reading", &PageCore::Reading)
       .function("loadGlyphSet", &PageCore::LoadGlyphSet)
       .function("hasGlyphSet", &PageCore::HasGlyphSet)
       .function("draw", &PageCore::Draw)

@@ -151,24 +151,27 @@
     };
   }
 
-  // The result of converting `name`: the text, the reading when it is not
-  // what was typed (romaji, katakana), the messages, the picture.
-  async function show(name, result, core, messages) {
+  // A result: the text, the messages (data not loaded, characters left
+  // out), the picture.
+  async function show(result, core, messages) {
     codes = result.codes;
     copies = copiesOf(core, codes);
     text.textContent = copies[kPattern.unicode];
-    const typed = name.trim().replace(/[\s\u3000]+/g, ' ');
-    reading.hidden = result.reading === typed || result.reading === '';
-    reading.textContent = `読み: ${result.reading}`;
     message.textContent = [...messages, result.dropped].filter(Boolean).join('\n');
     await draw();
+  }
+
+  // The reading understood, shown as the name is typed, as in the window.
+  async function showReading() {
+    const core = await ready;
+    const name = nameField.value;
+    reading.textContent = name ? `読み: ${core.reading(name)}` : '';
   }
 
   function clearResult() {
     codes = [];
     copies = null;
     text.textContent = '';
-    reading.hidden = true;
     return draw(); // an empty picture needs no glyphs
   }
 
@@ -188,7 +191,7 @@
       // conversion goes on without it (the official spelling by its rules).
       const problems = await dataFor(core, name, isOfficial);
       if (turn === conversionsStarted) {
-        await show(name, core.convert(name, isOfficial), core, problems);
+        await show(core.convert(name, isOfficial), core, problems);
         shareAsLink(name, isOfficial);
       }
     } catch (error) {
@@ -217,6 +220,7 @@
   });
   // The Enter that ends an input method's composition commits the text;
   // only the next one converts.
+  nameField.addEventListener('input', () => showReading().catch(() => {}));
   nameField.addEventListener('keydown', (event) => {
     if (event.key === 'Enter' && (event.isComposing || event.keyCode === 229)) event.preventDefault();
   });
@@ -309,6 +313,7 @@
   if (query.has('official')) official.checked = query.get('official') === '1';
   if (query.has('name')) {
     nameField.value = query.get('name');
+    showReading().catch(() => {});
     convert();
   } else {
     // Ready for the first name before it is typed.

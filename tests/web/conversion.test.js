@@ -55,13 +55,14 @@ for (const [spelling, options] of [
 }
 
 test('a link with ?name= converts at once, and the address keeps the last name', async () => {
-  const name = 'さとう たろう';
+  const name = 'yamada tarou';
   const [official] = cliResults([name], ['--official']);
   const { page } = await openPage(browser, pageUrl(`?name=${encodeURIComponent(name)}&official=1`));
   await waitForConversion(page, 0);
   assert.deepEqual(await shown(page), { text: official.text, message: '' });
   assert.equal(await page.$eval('#name', (field) => field.value), name);
   assert.equal(await page.$eval('#official', (box) => box.checked), true);
+  assert.equal(await page.$eval('#reading', (line) => line.textContent), '読み: やまだ たろう');
 
   const [table] = cliResults(['すずき はなこ']);
   assert.deepEqual(await convertTyped(page, 'すずき はなこ'), { text: table.text, message: '' });
