@@ -8,7 +8,8 @@
 # this build configures and builds itself in host/.
 set(SORANE_HOST_BUILD_DIR "" CACHE PATH
     "Native build of this tree whose generators, data files and sorane-cli the page uses (empty: build one in host/)")
-# The generators core/ runs, and what else the page takes from that build:
+# The generators core/CMakeLists.txt runs (a generator added there is added
+# here too), and what else the page takes from that build:
 # the data files tools/ makes, and sorane-cli, which the browser tests
 # compare the page with.
 set(host_tools text-tables-generate glyph-embed sok-encode)
@@ -31,6 +32,7 @@ if(SORANE_HOST_BUILD_DIR)
       message(FATAL_ERROR "${file} is missing: build ${host_dir} first (targets ${host_targets})")
     endif()
   endforeach()
+  # Nothing to build: its caller keeps that build up to date.
   add_custom_target(host_build)
 else()
   include(ExternalProject)
