@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev libicu-dev libfreetype-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic mecab-ipadic
+  # the readings of names in kanji (tools/kanji_lexicon_generate.cpp)
+  enamdict kanjidic
   xvfb xdotool xclip x11-utils imagemagick
   xdg-utils libxcb1-dev
   # bench/startup.sh's watch of the first frame, bench/startup_profile.sh's

@@ -24,14 +24,11 @@
 // input), each with a mask of its long kana.
 //
 // Usage: name-lexicon-generate Noun.name.csv OUTPUT
-#include <unicode/ucnv.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <map>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,36 +37,13 @@
 #include "core/kana/kana_reading.h"
 #include "core/kana/name_lexicon.h"
 #include "core/text/utf8_text.h"
+#include "tools/euc_jp_text.h"
 
 namespace {
 
 constexpr std::size_t kFields = 13;
 constexpr std::size_t kReadingField = 11;
 constexpr std::size_t kPronunciationField = 12;
-
-std::string DecodeEucJp(const std::string& bytes) {
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UConverter, decltype(&ucnv_close)> converter(ucnv_open("EUC-JP", &status),
-                                                               &ucnv_close);
-  if (U_FAILURE(status)) throw sorane::Error("ICU has no EUC-JP converter");
-  ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-  std::u16string utf16(bytes.size() + 1, u'\0');
-  const int32_t length = ucnv_toUChars(converter.get(), reinterpret_cast<UChar*>(utf16.data()),
-                                       static_cast<int32_t>(utf16.size()), bytes.data(),
-                                       static_cast<int32_t>(bytes.size()), &status);
-  if (U_FAILURE(status)) throw sorane::Error("the input is not EUC-JP");
-  utf16.resize(static_cast<std::size_t>(length));
-  std::string utf8;
-  std::unique_ptr<UConverter, decltype(&ucnv_close)> to_utf8(ucnv_open("UTF-8", &status),
-                                                             &ucnv_close);
-  utf8.resize(utf16.size() * 3 + 1);
-  const int32_t written = ucnv_fromUChars(
-      to_utf8.get(), utf8.data(), static_cast<int32_t>(utf8.size()),
-      reinterpret_cast<const UChar*>(utf16.data()), static_cast<int32_t>(utf16.size()), &status);
-  if (U_FAILURE(status)) throw sorane::Error("cannot write UTF-8");
-  utf8.resize(static_cast<std::size_t>(written));
-  return utf8;
-}
 
 std::vector<std::u32string> SplitFields(const std::u32string& line) {
   std::vector<std::u32string> fields(1);
@@ -104,7 +78,7 @@ int main(int argc, char** argv) {
   try {
     std::ifstream in(argv[1], std::ios::binary);
     if (!in) throw sorane::Error(std::string("cannot open ") + argv[1]);
-    const std::string text = DecodeEucJp(
+    const std::string text = sorane::tools::DecodeEucJp(
         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 
     // reading → (mask → number of lines giving it)
