@@ -65,6 +65,9 @@
   }
 
   async function startCore() {
+    if (typeof WebAssembly === 'undefined' || typeof DecompressionStream === 'undefined') {
+      throw new Error('このブラウザーでは使えません。新しいブラウザーで開いてください');
+    }
     const [module, kana] = await Promise.all([soraneData.load('core'), soraneData.load('kana')]);
     const wasm = await createSoraneCore({ wasmBinary: module.get('sorane-core.wasm') });
     const core = new wasm.PageCore();
