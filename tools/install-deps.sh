@@ -25,7 +25,13 @@ packages=(
   openbox ibus ibus-mozc dbus libglib2.0-bin sway wtype wl-clipboard qt6-wayland
   # what a screen reader finds: the accessibility bus and its Python client
   at-spi2-core python3-pyatspi
+  # the web page (web/) and its tests in a real browser (tests/web/)
+  emscripten chromium
 )
+# Emscripten and the browser tests run under Node.js, which emscripten
+# brings; npm installs the tests' driver. A Node.js from elsewhere comes
+# with its own npm, which Debian's package would conflict with.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,11 +4,12 @@
 # keywords and the official spelling described in both languages), and
 # installs it on a fresh minimal Debian 12 without its recommendations
 # (minimal_system_test.sh). Then installs it here with apt-get: the manual
-# pages render through man and man -L ja without a warning; and, as a new
-# unprivileged user with a home of their own, runs sorane-cli from PATH,
-# opens the window in a virtual X server, closes it through the menu, and
-# checks that no error box appeared and that the settings went to
-# ~/.config/sorane/hansok.dat and were read from there at the next start.
+# pages render through man and man -L ja without a warning; the web page
+# went in whole; and, as a new unprivileged user with a home of their own,
+# runs sorane-cli from PATH, opens the window in a virtual X server, closes
+# it through the menu, and checks that no error box appeared and that the
+# settings went to ~/.config/sorane/hansok.dat and were read from there at
+# the next start.
 # Finally removes the package and the user.
 #
 #   tests/package/run_package_test.sh [BUILD_DIR]     (default: build)
@@ -75,6 +76,9 @@ DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=60
   "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt-get install"; }
 [ "$(readlink -f /usr/bin/sorane)" = /usr/lib/sorane/sorane ] || fail "/usr/bin/sorane"
 [ "$(readlink -f /usr/bin/sorane-cli)" = /usr/lib/sorane/sorane-cli ] || fail "/usr/bin/sorane-cli"
+# The web page, whole: the browser tests (tests/web/) try the same folder.
+diff -r "$build/wasm/page" /usr/share/sorane/web >"$work/web.diff" ||
+  { cat "$work/web.diff" >&2; fail "/usr/share/sorane/web is not the built page"; }
 
 # The manual pages, in English and through man -L ja in Japanese: found, and
 # rendered as man renders them without a single warning.
@@ -196,7 +200,7 @@ user_session() {
 "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 purge -y -q sorane >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log" >&2; fail "apt-get purge"; }
 installed=
-for path in /usr/bin/sorane /usr/bin/sorane-cli /usr/lib/sorane; do
+for path in /usr/bin/sorane /usr/bin/sorane-cli /usr/lib/sorane /usr/share/sorane; do
   [ ! -e "$path" ] && [ ! -L "$path" ] || fail "$path is left after removal"
 done
 echo "package test passed"
