@@ -11,8 +11,6 @@
 namespace sorane {
 namespace {
 
-constexpr char32_t kVoicingMark = 0x3099;
-constexpr char32_t kSemiVoicingMark = 0x309A;
 constexpr char32_t kLongVowelMark = U'ー';
 
 // A character of the name after composition, and where it came from.
@@ -120,30 +118,48 @@ class Reader {
   bool Read() {
     while (!characters_.Done()) {
       const Character ch = characters_.Next();
-      if (kana::IsHiragana(ch.c) && ch.c != U'ゔ') {
-        Push(NameItemKind::kKana, ch.c, ch);  // most characters of most names
-      } else if (IsWordBreak(ch.c)) {
-        Push(NameItemKind::kSpace, 0, ch);
-      } else if (HasRowOfItsOwn(ch.typed)) {
-        Push(NameItemKind::kTyped, ch.typed, ch);
-      } else if (IsRomajiLetter(ch.c)) {
-        ReadRomaji(ch);
-      } else if (IsKanaToRead(ch.c)) {
-        ReadKana(ch);
-      } else if (IsInvisible(ch.c)) {
-        Push(NameItemKind::kDropped, 0, ch);
-      } else if (cp932::CodeOf(ch.typed) >= 0x8100) {
-        // A character of two bytes in the code page: a kanji, a symbol, a
-        // full-width digit, looked up as typed.
-        Push(NameItemKind::kTyped, ch.typed, ch);
-      } else {
-        Push(NameItemKind::kDropped, 0, ch);
+      switch (RouteOf(ch)) {
+        case Route::kKana:
+          Push(NameItemKind::kKana, ch.c, ch);
+          break;
+        case Route::kSpace:
+          Push(NameItemKind::kSpace, 0, ch);
+          break;
+        case Route::kTyped:
+          Push(NameItemKind::kTyped, ch.typed, ch);
+          break;
+        case Route::kRomaji:
+          ReadRomaji(ch);
+          break;
+        case Route::kKanaToRead:
+          ReadKana(ch);
+          break;
+        case Route::kDropped:
+          Push(NameItemKind::kDropped, 0, ch);
+          break;
       }
     }
     return characters_.WellFormed();
   }
 
  private:
+  enum class Route { kKana, kSpace, kTyped, kRomaji, kKanaToRead, kDropped };
+
+  // The order of the checks matters: a dictionary row of its own wins over
+  // reading a katakana or letter.
+  Route RouteOf(const Character& ch) const {
+    if (kana::IsHiragana(ch.c) && ch.c != U'ゔ') return Route::kKana;  // most of most names
+    if (IsWordBreak(ch.c)) return Route::kSpace;
+    if (HasRowOfItsOwn(ch.typed)) return Route::kTyped;
+    if (IsRomajiLetter(ch.c)) return Route::kRomaji;
+    if (IsKanaToRead(ch.c)) return Route::kKanaToRead;
+    if (IsInvisible(ch.c)) return Route::kDropped;
+    // A character of two bytes in the code page: a kanji, a symbol, a
+    // full-width digit, looked up as typed.
+    if (cp932::CodeOf(ch.typed) >= 0x8100) return Route::kTyped;
+    return Route::kDropped;
+  }
+
   static bool IsKanaToRead(char32_t c) {
     return kana::IsHiragana(c) || kana::IsKatakana(c) || c == kLongVowelMark ||
            kana::IsIterationMark(c);
