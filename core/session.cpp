@@ -42,22 +42,13 @@ NameConversion Session::ConvertName(std::string_view name) const {
 void Session::LoadRememberedReadings() { remembered_.Load(); }
 
 void Session::ConvertName(std::string_view name, NameConversion& out) const {
-  if (!NameHasKanji(name)) {
-    sorane::ConvertName(name, dictionary_, ConversionOptions{official_spelling_, &lexicon_}, out);
-    return;
-  }
-  // A part's other readings are listed in a note, a few of them.
-  constexpr std::size_t kReadingsForNotes = 6;
-  const KanjiNameText text =
-      KanjiNameToText(ReadNameInKanji(Kanji(), remembered_, name, kReadingsForNotes));
-  ConvertReading(text, out);
-  out.unknown = text.unknown;
-  out.notes = text.notes;
+  ConvertAnyName(
+      name, dictionary_, ConversionOptions{official_spelling_, &lexicon_},
+      [this]() -> const KanjiLexicon& { return Kanji(); }, remembered_, out);
 }
 
 void Session::ConvertReading(const KanjiNameText& reading, NameConversion& out) const {
-  sorane::ConvertName(reading.text, dictionary_,
-                      ConversionOptions{official_spelling_, &lexicon_, reading.piece_starts}, out);
+  ConvertKanjiNameText(reading, dictionary_, ConversionOptions{official_spelling_, &lexicon_}, out);
 }
 
 KanjiNameReading Session::ReadingsOf(std::string_view name) const {

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "core/hangul/bmp_reader.h"
 #include "core/hangul/glyph_files.h"
-#include "tools/bmp_reader.h"
 
 namespace {
 

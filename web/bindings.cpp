@@ -15,6 +15,7 @@
 
 #include "core/copy/copy_encoders.h"
 #include "core/copy/euc_kr_table.h"
+#include "core/hangul/bmp_reader.h"
 #include "core/hangul/glyph_set.h"
 #include "core/hangul/hangul_picture.h"
 #include "core/io/error.h"
@@ -22,7 +23,6 @@
 #include "core/kana/name_conversion.h"
 #include "core/kana/name_lexicon.h"
 #include "core/kana/name_reader.h"
-#include "tools/bmp_reader.h"
 
 namespace {
 

@@ -72,7 +72,7 @@ add_subdirectory(${CMAKE_SOURCE_DIR}/core ${CMAKE_BINARY_DIR}/core)
 add_dependencies(sorane_core_basics host_build)
 add_dependencies(sok_data host_build)
 
-add_executable(sorane_web_module bindings.cpp ${CMAKE_SOURCE_DIR}/tools/bmp_reader.cpp)
+add_executable(sorane_web_module bindings.cpp)
 target_link_libraries(sorane_web_module PRIVATE sorane_core)
 # The page's own code is held to the strict warnings in every build. The
 # core is held to them by the native builds' compiler; Emscripten's, another

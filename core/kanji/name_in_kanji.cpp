@@ -147,4 +147,27 @@ KanjiNameText KanjiNameToText(const KanjiNameReading& reading) {
   return out;
 }
 
+void ConvertKanjiNameText(const KanjiNameText& text, const KanaDictionary& dictionary,
+                          ConversionOptions options, NameConversion& out) {
+  options.piece_starts = text.piece_starts;
+  ConvertName(text.text, dictionary, options, out);
+}
+
+void ConvertAnyName(std::string_view name, const KanaDictionary& dictionary,
+                    const ConversionOptions& options,
+                    const std::function<const KanjiLexicon&()>& kanji,
+                    const RememberedReadings& remembered, NameConversion& out) {
+  if (!NameHasKanji(name)) {
+    ConvertName(name, dictionary, options, out);
+    return;
+  }
+  // A part's other readings are listed in a note, a few of them.
+  constexpr std::size_t kReadingsForNotes = kListedOthers + 1;
+  const KanjiNameText text =
+      KanjiNameToText(ReadNameInKanji(kanji(), remembered, name, kReadingsForNotes));
+  ConvertKanjiNameText(text, dictionary, options, out);
+  out.unknown = text.unknown;
+  out.notes = text.notes;
+}
+
 }  // namespace sorane

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/kana/kana_dictionary.h"
+#include "core/kana/name_conversion.h"
 #include "core/kanji/kanji_lexicon.h"
 #include "core/kanji/kanji_name_reader.h"
 #include "core/settings/remembered_readings.h"
@@ -45,6 +48,20 @@ KanjiNameText KanjiNameToText(const KanjiNameReading& reading);
 
 // The text of one candidate reading, family and given one space apart.
 KanjiNameText CandidateToText(const KanjiNameCandidate& candidate);
+
+// Converts `name` (UTF-8) as ConvertName does, reading a name that holds
+// kanji first: its best reading (the user's own readings first) converted,
+// the notes and the parts left out in `out`. `kanji` gives the lexicon and
+// is asked only for a name that holds kanji; whatever it raises (a lexicon
+// that cannot be read) goes to the caller.
+void ConvertAnyName(std::string_view name, const KanaDictionary& dictionary,
+                    const ConversionOptions& options,
+                    const std::function<const KanjiLexicon&()>& kanji,
+                    const RememberedReadings& remembered, NameConversion& out);
+
+// Converts the text a name in kanji was read into, its pieces kept apart.
+void ConvertKanjiNameText(const KanjiNameText& text, const KanaDictionary& dictionary,
+                          ConversionOptions options, NameConversion& out);
 
 // The note for `part`, read `chosen` of several readings: the others listed.
 std::string AmbiguousNote(const KanjiNamePart& part, const KanaReading& chosen);

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <span>
 
+#include "core/hangul/bmp_reader.h"
 #include "core/io/little_endian.h"
-#include "tools/bmp_reader.h"
 
 namespace {
 

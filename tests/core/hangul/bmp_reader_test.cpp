@@ -1,4 +1,4 @@
-#include "tools/bmp_reader.h"
+#include "core/hangul/bmp_reader.h"
 
 #include <gtest/gtest.h>
 
