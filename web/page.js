@@ -441,13 +441,16 @@
   // ?name=…&official=1 converts at once, so a result can be shared as a link.
   const query = new URLSearchParams(location.search);
   if (query.has('official')) official.checked = query.get('official') === '1';
+  // The glyphs load while the name is read or typed (and the data it
+  // needs is loaded).
+  const glyphsReady = ready.then(() => glyphSet(glyphScaleFor(window.devicePixelRatio || 1)));
   if (query.has('name')) {
     nameField.value = query.get('name');
     showReading().catch(() => {});
     convert();
+    glyphsReady.catch(() => {}); // the conversion reports it
   } else {
-    // Ready for the first name before it is typed.
-    ready.then(() => glyphSet(glyphScaleFor(window.devicePixelRatio || 1))).catch(showError);
+    glyphsReady.catch(showError);
   }
   nameField.focus();
 })();
