@@ -62,5 +62,11 @@ const soraneData = (() => {
     return loads.get(key);
   }
 
-  return { arrive, load };
+  // Lets go of the files of data/KEY.js once the core holds its own copy:
+  // the kanji lexicon alone is 6 MB.
+  function release(key) {
+    loads.delete(key);
+  }
+
+  return { arrive, load, release };
 })();

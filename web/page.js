@@ -133,7 +133,10 @@
         .filter((data) => data.wanted(core, name, isOfficial))
         .map((data) => {
           if (!loadedData.has(data.key)) {
-            const loading = soraneData.load(data.key).then((files) => data.load(core, files));
+            const loading = soraneData.load(data.key).then((files) => {
+              data.load(core, files);
+              soraneData.release(data.key);
+            });
             // One that failed is tried again by the next name.
             loading.catch(() => loadedData.delete(data.key));
             loadedData.set(data.key, loading);
