@@ -33,6 +33,17 @@ constexpr char kTypePlaceholder[] = "ひらがなで入力して Enter";
 
 QString PartName(const QString& written) { return QStringLiteral("「%1」の読み").arg(written); }
 
+// Takes `box`'s children off the panel at once and deletes them from the
+// event loop: a key that emptied the panel (a copy that clears the result)
+// may still be on its way to one of them.
+void Discard(QWidget& box) {
+  for (QWidget* child : box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    child->hide();
+    child->setParent(nullptr);
+    child->deleteLater();
+  }
+}
+
 }  // namespace
 
 ReadingChoices::ReadingChoices(QWidget* parent) : QWidget(parent) {
@@ -70,7 +81,7 @@ ReadingChoices::ReadingChoices(QWidget* parent) : QWidget(parent) {
 
 void ReadingChoices::ShowParts(const std::vector<PartChoice>& parts) {
   rows_.clear();
-  qDeleteAll(rows_box_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+  Discard(*rows_box_);
   for (const PartChoice& part : parts) AddRow(part);
   rows_box_->setVisible(!rows_.empty());
   ShowProblem(nullptr, {});
@@ -155,7 +166,7 @@ void ReadingChoices::SelectUsed(const std::vector<PartChoice>& parts) {
 }
 
 void ReadingChoices::ShowMessages(const QStringList& messages) {
-  qDeleteAll(messages_box_->findChildren<QLabel*>(Qt::FindDirectChildrenOnly));
+  Discard(*messages_box_);
   for (qsizetype i = 0; i < messages.size(); ++i) {
     auto* line = new QLabel(messages_box_);
     line->setObjectName(QStringLiteral("panelLine%1").arg(i));

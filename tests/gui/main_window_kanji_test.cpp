@@ -23,6 +23,8 @@
 using namespace sorane;
 using namespace sorane::testing;
 
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+
 namespace {
 
 constexpr QSize kClientArea(344, 194);
@@ -424,6 +426,30 @@ class MainWindowKanjiTest : public QObject {
     entry->setFocus();
     QTest::keyClick(entry, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(program.Copied().size(), 1u);
+  }
+
+  // A copy that empties the result takes the panel along, also when the key
+  // comes from one of its own controls (which the key then goes on to).
+  void aCopyThatClearsTakesThePanelAway_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("keys");
+    QTest::newRow("Ctrl+C") << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Shift+C") << (Qt::ControlModifier | Qt::ShiftModifier);
+  }
+
+  void aCopyThatClearsTakesThePanelAway() {
+    QFETCH(Qt::KeyboardModifiers, keys);
+    RunningProgram program;
+    program.ShowMainWindow();
+    RunningSession().SetPatterns({kUnicodeText, 1, kUnicodeText, 0});
+    Convert("中村 花子");
+    auto* list = Find<QComboBox>(Main(), "partChoice1");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_C, keys);
+    QCOMPARE(program.Copied().size(), 1u);
+    QVERIFY(RunningSession().Result().empty());
+    QVERIFY(!Panel()->isVisible());
+    QVERIFY(Panel()->Controls().isEmpty());
+    QCOMPARE(Main()->centralWidget()->size(), kClientArea);
   }
 };
 
