@@ -1,15 +1,19 @@
-// A name written in kanji against the same name written in kana: reading
-// the kanji (ReadKanjiName, the best candidate) and converting that reading,
-// against converting the kana, both from UTF-8. Target: ≤ 3 × the kana.
-// Also loading the lexicon kanji_names.dat.
+// A name written in kanji against the same name written in kana, both
+// converted as the window and sorane-cli convert them (ConvertAnyName, from
+// UTF-8): the kanji read, the best reading converted and its notes written.
+// Target: ≤ 3 × the kana. Also the full lists of readings the window offers,
+// and loading the lexicon kanji_names.dat.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <span>
 
 #include "bench/shipped_dictionary.h"
 #include "core/kana/name_conversion.h"
 #include "core/kanji/kanji_lexicon.h"
 #include "core/kanji/kanji_name_reader.h"
+#include "core/kanji/name_in_kanji.h"
+#include "core/settings/remembered_readings.h"
 
 namespace {
 
@@ -43,39 +47,43 @@ const sorane::KanjiLexicon& Lexicon() {
   return lexicon;
 }
 
-void BM_KanaName(benchmark::State& state) {
+const sorane::RememberedReadings kNoneRemembered;
+
+// Arg 0 of the benchmarks: whether the name is written in kanji.
+void BM_Name(benchmark::State& state) {
   const auto& dictionary = ShippedDictionary();
+  const auto& lexicon = Lexicon();
+  const std::function<const sorane::KanjiLexicon&()> kanji = [&]() -> const sorane::KanjiLexicon& {
+    return lexicon;
+  };
+  const bool in_kanji = state.range(0) != 0;
   const auto names = Names(state);
   sorane::NameConversion out;  // reused, as sorane-cli does
   std::size_t i = 0;
   for (auto _ : state) {
-    sorane::ConvertName(names[i].kana, dictionary, {}, out);
+    const Name& name = names[i];
+    sorane::ConvertAnyName(in_kanji ? name.kanji : name.kana, dictionary, {}, kanji,
+                           kNoneRemembered, out);
     benchmark::DoNotOptimize(out.codes.data());
     i = (i + 1) % names.size();
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_KanaName)->Args({0, 0})->Args({0, 1});
+BENCHMARK(BM_Name)->ArgNames({"kanji", "unspaced"})->ArgsProduct({{0, 1}, {0, 1}});
 
-// Arg 0: the readings kept per part; 1 is what a conversion needs, 0 all
-// of them (the list the window offers).
-void BM_KanjiName(benchmark::State& state) {
-  const auto& dictionary = ShippedDictionary();
+// Every reading of every part, as the window lists them to choose from.
+void BM_AllReadings(benchmark::State& state) {
   const auto& lexicon = Lexicon();
-  const auto per_part =
-      state.range(0) == 0 ? sorane::kAllReadings : static_cast<std::size_t>(state.range(0));
   const auto names = Names(state);
-  sorane::NameConversion out;
   std::size_t i = 0;
   for (auto _ : state) {
-    const auto best = sorane::ReadKanjiName(lexicon, names[i].kanji, per_part).Candidates(1);
-    sorane::ConvertName(best.at(0).Utf8(), dictionary, {}, out);
-    benchmark::DoNotOptimize(out.codes.data());
+    benchmark::DoNotOptimize(
+        sorane::ReadNameInKanji(lexicon, kNoneRemembered, names[i].kanji).parts.data());
     i = (i + 1) % names.size();
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_KanjiName)->Args({1, 0})->Args({0, 0})->Args({1, 1})->Args({0, 1});
+BENCHMARK(BM_AllReadings)->ArgNames({"", "unspaced"})->Args({0, 0})->Args({0, 1});
 
 void BM_KanjiLexiconLoad(benchmark::State& state) {
   const std::string path = SORANE_APP_DIR "/" + std::string(sorane::KanjiLexicon::kFileName);

@@ -72,6 +72,14 @@ KanjiLexicon::Reading KanjiLexicon::Readings::operator[](std::size_t i) const {
           lexicon.bytes_.substr(lexicon.kana_text_at_ + start, length)};
 }
 
+KanjiLexicon::Kind KanjiLexicon::Readings::KindAt(std::size_t i) const {
+  const KanjiLexicon& lexicon = *lexicon_;
+  const std::uint32_t record = lexicon.U32(lexicon.readings_at_ + (first_ + i) * kReadingSize);
+  const auto kind = (record >> (kOffsetBits + kLengthBits)) & ((1U << kKindBits) - 1);
+  if (kind == 0) lexicon.Damaged("読みの種類が違います");
+  return static_cast<Kind>(kind);
+}
+
 KanjiLexicon KanjiLexicon::LoadFile(const std::filesystem::path& path) {
   auto file = std::make_shared<const MappedFile>(path, kMaxFileSize);
   const std::string_view bytes = file->bytes();
@@ -158,11 +166,21 @@ std::size_t KanjiLexicon::FirstKeyOf(std::size_t character) const {
   return first;
 }
 
-std::string_view KanjiLexicon::KeyAt(std::size_t i) const {
-  const std::size_t start = U24(keys_at_ + i * kKeySize);
-  const std::size_t end = U24(keys_at_ + (i + 1) * kKeySize);
+int KanjiLexicon::CompareKey(std::size_t i, std::string_view rest) const {
+  // The innermost step of every look-up: the record and the bytes read in
+  // place, checked but never copied.
+  const auto* record =
+      reinterpret_cast<const unsigned char*>(bytes_.data() + keys_at_ + i * kKeySize);
+  const std::size_t start = record[0] | record[1] << 8 | record[2] << 16;
+  const std::size_t end = record[kKeySize] | record[kKeySize + 1] << 8 | record[kKeySize + 2] << 16;
   if (start > end || end > kana_text_at_ - key_text_at_) Damaged("見出しの範囲が違います");
-  return bytes_.substr(key_text_at_ + start, end - start);
+  const auto* key = reinterpret_cast<const unsigned char*>(bytes_.data() + key_text_at_ + start);
+  const auto* wanted = reinterpret_cast<const unsigned char*>(rest.data());
+  const std::size_t size = end - start, common = std::min(size, rest.size());
+  for (std::size_t k = 0; k < common; ++k) {
+    if (key[k] != wanted[k]) return key[k] < wanted[k] ? -1 : 1;
+  }
+  return size < rest.size() ? -1 : size > rest.size() ? 1 : 0;
 }
 
 std::size_t KanjiLexicon::FirstReading(std::size_t key) const {
@@ -177,7 +195,8 @@ KanjiLexicon::Readings KanjiLexicon::Find(std::u32string_view key) const {
   // of the others as the key text writes them.
   const auto first_character = CharacterIndex(key[0]);
   if (!first_character) return found;
-  std::size_t low = FirstKeyOf(*first_character), high = FirstKeyOf(*first_character + 1);
+  const std::size_t run_end = FirstKeyOf(*first_character + 1);
+  std::size_t low = FirstKeyOf(*first_character), high = run_end;
   if (low > high) Damaged("見出しの範囲が違います");
   char wanted[64];
   if ((key.size() - 1) * kCodeSize > sizeof wanted) return found;  // longer than any key
@@ -190,13 +209,13 @@ KanjiLexicon::Readings KanjiLexicon::Find(std::u32string_view key) const {
   const std::string_view rest(wanted, (key.size() - 1) * kCodeSize);
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
-    if (KeyAt(middle) < rest) {
+    if (CompareKey(middle, rest) < 0) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
-  if (low == FirstKeyOf(*first_character + 1) || KeyAt(low) != rest) return found;
+  if (low == run_end || CompareKey(low, rest) != 0) return found;
   found.first_ = FirstReading(low);
   const std::size_t end = FirstReading(low + 1);
   if (found.first_ >= end || end > reading_count_) Damaged("読みの範囲が違います");

@@ -88,6 +88,8 @@ class KanjiLexicon : public kanji::VariantMap {
     bool empty() const { return count_ == 0; }
     // Raises Error naming the file when the record is damaged.
     Reading operator[](std::size_t i) const;
+    // The kind of reading `i` alone, for searching a key's groups.
+    Kind KindAt(std::size_t i) const;
 
    private:
     friend class KanjiLexicon;
@@ -144,7 +146,9 @@ class KanjiLexicon : public kanji::VariantMap {
   // The index of `c` in the character table, or nothing.
   std::optional<std::size_t> CharacterIndex(char32_t c) const;
   std::size_t FirstKeyOf(std::size_t character) const;
-  std::string_view KeyAt(std::size_t i) const;
+  // How key `i`'s text (its characters after the first) compares with
+  // `rest`: below 0, 0 or above 0.
+  int CompareKey(std::size_t i, std::string_view rest) const;
   std::size_t FirstReading(std::size_t key) const;
 
   // The CJK unified ideographs block, where nearly every key's characters

@@ -19,20 +19,35 @@ bool IsAllKana(std::u32string_view text) {
 }
 
 // A name without its spaces, as written and folded into lexicon keys once:
-// every part tried is a stretch of it.
+// every part tried is a stretch of it. Reading a name asks for the same
+// stretches more than once (a split tried, then read), so a name of usual
+// length keeps what each look-up found.
 class NameText {
  public:
   NameText(const KanjiLexicon& lexicon, std::u32string written)
-      : lexicon_(lexicon), written_(std::move(written)), key_(kanji::FoldKey(written_, lexicon)) {}
+      : lexicon_(lexicon), written_(std::move(written)), key_(kanji::FoldKey(written_, lexicon)) {
+    if (written_.size() <= kLongestRemembered)
+      found_.resize((written_.size() + 1) * (written_.size() + 1));
+  }
 
   std::size_t size() const { return written_.size(); }
   std::u32string_view Written(std::size_t begin, std::size_t end) const {
     return std::u32string_view(written_).substr(begin, end - begin);
   }
+  KanjiLexicon::Readings Find(std::size_t begin, std::size_t end) const {
+    if (found_.empty()) return Look(begin, end);
+    std::optional<KanjiLexicon::Readings>& found = found_[begin * (size() + 1) + end];
+    if (!found) found = Look(begin, end);
+    return *found;
+  }
+
+ private:
+  static constexpr std::size_t kLongestRemembered = 16;
+
   // The readings of the stretch. Its key is the fold of the whole name,
   // except that a 々 the fold wrote for a kanji repeating the one before the
   // stretch is that kanji again.
-  KanjiLexicon::Readings Find(std::size_t begin, std::size_t end) const {
+  KanjiLexicon::Readings Look(std::size_t begin, std::size_t end) const {
     const std::u32string_view key = std::u32string_view(key_).substr(begin, end - begin);
     if (key.empty() || key[0] != U'々' || written_[begin] == U'々') return lexicon_.Find(key);
     std::u32string repeated(key);
@@ -40,9 +55,9 @@ class NameText {
     return lexicon_.Find(repeated);
   }
 
- private:
   const KanjiLexicon& lexicon_;
   std::u32string written_, key_;
+  mutable std::vector<std::optional<KanjiLexicon::Readings>> found_;
 };
 
 // One part's reading from the lexicon's encoding: kana, and the piece
@@ -53,16 +68,15 @@ KanaReading Decode(const KanjiLexicon& lexicon, std::string_view encoded) {
   return reading;
 }
 
-// The readings of `kind` among `found` (grouped by kind), the first `limit`
-// decoded into `out`; returns how many there are. The group's ends are
-// searched for, not counted out: a part can have dozens of readings.
-std::size_t ReadingsOf(const KanjiLexicon& lexicon, const KanjiLexicon::Readings& found, Kind kind,
-                       std::size_t limit, std::vector<KanaReading>& out) {
+// Where the readings of `kind` lie among `found`, which are grouped by
+// kind: [first, second). The group's ends are searched for, not counted
+// out: a part can have dozens of readings.
+std::pair<std::size_t, std::size_t> GroupOf(const KanjiLexicon::Readings& found, Kind kind) {
   const auto first_not_before = [&](Kind wanted) {
     std::size_t low = 0, high = found.size();
     while (low < high) {
       const std::size_t middle = low + (high - low) / 2;
-      if (found[middle].kind < wanted) {
+      if (found.KindAt(middle) < wanted) {
         low = middle + 1;
       } else {
         high = middle;
@@ -74,9 +88,21 @@ std::size_t ReadingsOf(const KanjiLexicon& lexicon, const KanjiLexicon::Readings
   const std::size_t end = kind == Kind::kFullName
                               ? found.size()
                               : first_not_before(static_cast<Kind>(static_cast<int>(kind) + 1));
-  for (std::size_t i = begin; i < end && i - begin < limit; ++i)
-    out.push_back(Decode(lexicon, found[i].kana));
-  return end > begin ? end - begin : 0;
+  return {begin, std::max(begin, end)};
+}
+
+// The readings of `kind` among `found`, the first `limit` decoded into
+// `out`; returns how many there are.
+std::size_t ReadingsOf(const KanjiLexicon& lexicon, const KanjiLexicon::Readings& found, Kind kind,
+                       std::size_t limit, std::vector<KanaReading>& out) {
+  const auto [begin, end] = GroupOf(found, kind);
+  const std::size_t decoded = std::min(end - begin, limit);
+  out.reserve(out.size() + decoded);
+  for (std::size_t i = begin; i < begin + decoded; ++i) {
+    KanaReading& reading = out.emplace_back();
+    lexicon.DecodeKana(found[i].kana, reading.kana, reading.piece_starts);
+  }
+  return end - begin;
 }
 
 // Whether the encoded reading spells `kana`, its piece marks aside.
@@ -92,9 +118,9 @@ bool Spells(std::string_view encoded, std::u32string_view kana) {
 
 // Whether `found` holds `kana` as a reading of `kind`.
 bool Holds(const KanjiLexicon::Readings& found, Kind kind, std::u32string_view kana) {
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    const auto reading = found[i];
-    if (reading.kind == kind && Spells(reading.kana, kana)) return true;
+  const auto [begin, end] = GroupOf(found, kind);
+  for (std::size_t i = begin; i < end; ++i) {
+    if (Spells(found[i].kana, kana)) return true;
   }
   return false;
 }
@@ -171,14 +197,19 @@ bool CanRead(const NameText& text, std::size_t begin, std::size_t end, Kind kind
   return Holds(text.Find(begin, end), kind, kana);
 }
 
+// Whether the well-known person's reading `name` fits the name divided at
+// `at`: one of the two parts reads as the person's.
+bool FitsAt(const NameText& text, const WholeName& name, std::size_t at) {
+  return CanRead(text, 0, at, Kind::kFamily, name.family.kana) ||
+         CanRead(text, at, text.size(), Kind::kGiven, name.given.kana);
+}
+
 // Where the name divides into family and given name for the well-known
 // person's reading `name`, if one place fits.
 std::optional<std::size_t> WholeNameSplit(const NameText& text, const WholeName& name) {
   std::optional<std::size_t> at;
   for (std::size_t i = 1; i < text.size(); ++i) {
-    const bool fits = CanRead(text, 0, i, Kind::kFamily, name.family.kana) ||
-                      CanRead(text, i, text.size(), Kind::kGiven, name.given.kana);
-    if (!fits) continue;
+    if (!FitsAt(text, name, i)) continue;
     if (at) return std::nullopt;
     at = i;
   }
@@ -289,11 +320,20 @@ KanjiNameReading ReadKanjiName(const KanjiLexicon& lexicon, std::string_view nam
   const bool two_words = first_word_end > 0 && first_word_end < whole.size();
   const NameText text(lexicon, std::move(whole));
 
-  // Well-known people of this spelling, and where each divides the name.
+  // Well-known people of this spelling, and where each divides the name;
+  // a name written with a space divides there, if the person fits it.
   const std::vector<WholeName> known = WholeNames(lexicon, text);
   std::vector<std::optional<std::size_t>> known_splits;
   known_splits.reserve(known.size());
-  for (const WholeName& person : known) known_splits.push_back(WholeNameSplit(text, person));
+  for (const WholeName& person : known) {
+    if (!two_words) {
+      known_splits.push_back(WholeNameSplit(text, person));
+    } else if (FitsAt(text, person, first_word_end)) {
+      known_splits.emplace_back(first_word_end);
+    } else {
+      known_splits.emplace_back();
+    }
+  }
   std::optional<std::size_t> split_at;
   if (two_words) {
     result.split = NameSplit::kSpace;

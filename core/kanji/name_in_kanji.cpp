@@ -1,6 +1,8 @@
 #include "core/kanji/name_in_kanji.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "core/kanji/kanji_text.h"
 #include "core/text/shown_text.h"
@@ -21,7 +23,11 @@ bool AllKanji(std::u32string_view text) {
 }
 
 // A part as messages quote it: its invisible characters by code point.
-std::string Quoted(std::u32string_view written) { return ShownCharacters(utf8::Encode(written)); }
+std::string Quoted(std::u32string_view written) {
+  std::string text = utf8::Encode(written);
+  if (std::none_of(written.begin(), written.end(), IsInvisible)) return text;
+  return ShownCharacters(text);
+}
 
 // Puts `reading` at the head of `part`'s readings and makes the part certain.
 void PutFirst(KanjiNamePart& part, const std::u32string& reading) {
@@ -79,29 +85,52 @@ KanjiNameReading ReadNameInKanji(const KanjiLexicon& lexicon, const RememberedRe
 }
 
 std::string AmbiguousNote(const KanjiNamePart& part, const KanaReading& chosen) {
-  std::string note =
-      "「" + Quoted(part.written) + "」を「" + chosen.Utf8() + "」と読みました (ほかの読み: ";
-  std::size_t listed = 0;
+  // Written in place into room enough for the longest note: a conversion
+  // writes one for every uncertain part, so it must cost little.
+  std::array<const KanaReading*, kListedOthers> others{};
+  std::size_t listed = 0, kana_size = chosen.kana.size();
   for (const KanaReading& other : part.readings) {
     if (other.kana == chosen.kana) continue;
     if (listed == kListedOthers) break;
-    if (listed++ > 0) note += "、";
-    note += other.Utf8();
+    others[listed++] = &other;
+    kana_size += other.kana.size();
   }
-  if (part.reading_count > listed + 1) note += " ほか";
-  return note + ")";
+  const std::string quoted = Quoted(part.written);
+  std::string note(quoted.size() + kana_size * 3 + listed * 3 + 128, '\0');
+  char* at = note.data();
+  const auto put = [&at](std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+  };
+  const auto put_kana = [&at](std::u32string_view kana) {
+    for (const char32_t c : kana) at += utf8::Write(c, at);
+  };
+  put("「");
+  put(quoted);
+  put("」を「");
+  put_kana(chosen.kana);
+  put("」と読みました (ほかの読み: ");
+  for (std::size_t i = 0; i < listed; ++i) {
+    if (i > 0) put("、");
+    put_kana(others[i]->kana);
+  }
+  if (part.reading_count > listed + 1) put(" ほか");
+  put(")");
+  note.resize(static_cast<std::size_t>(at - note.data()));
+  return note;
 }
 
 namespace {
 
 // Appends `reading` to `out`, noting where its pieces begin.
 void AppendReading(const KanaReading& reading, KanjiNameText& out) {
-  for (std::size_t k = 0; k < reading.kana.size(); ++k) {
-    if (std::find(reading.piece_starts.begin(), reading.piece_starts.end(), k) !=
-        reading.piece_starts.end())
-      out.piece_starts.push_back(static_cast<std::uint32_t>(out.text.size()));
-    utf8::Append(reading.kana[k], out.text);
+  std::size_t from = 0;
+  for (const std::size_t start : reading.piece_starts) {
+    utf8::Append(std::u32string_view(reading.kana).substr(from, start - from), out.text);
+    out.piece_starts.push_back(static_cast<std::uint32_t>(out.text.size()));
+    from = start;
   }
+  utf8::Append(std::u32string_view(reading.kana).substr(from), out.text);
 }
 
 }  // namespace
@@ -118,9 +147,10 @@ KanjiNameText CandidateToText(const KanjiNameCandidate& candidate) {
 
 KanjiNameText KanjiNameToText(const KanjiNameReading& reading) {
   KanjiNameText out;
-  // The whole name's best reading, a well-known person's where there is
-  // one; a part alone where another part is unknown.
-  const std::vector<KanjiNameCandidate> best = reading.Candidates(1);
+  // The whole name's best reading (see KanjiNameReading::Candidates): a
+  // well-known person's where there is one, else each part's best.
+  const KanjiNameCandidate* person =
+      reading.whole_names.empty() ? nullptr : &reading.whole_names.front();
   for (std::size_t i = 0; i < reading.parts.size(); ++i) {
     const KanjiNamePart& part = reading.parts[i];
     if (i > 0) out.text += ' ';
@@ -129,7 +159,7 @@ KanjiNameText KanjiNameToText(const KanjiNameReading& reading) {
     // kanji named one by one.
     if (part.is_kana || !HasKanji(part.written) ||
         (part.certainty == PartCertainty::kUnknown && !AllKanji(part.written))) {
-      out.text += utf8::Encode(part.written);
+      utf8::Append(part.written, out.text);
       continue;
     }
     if (part.certainty == PartCertainty::kUnknown) {
@@ -137,7 +167,7 @@ KanjiNameText KanjiNameToText(const KanjiNameReading& reading) {
       continue;
     }
     const KanaReading& chosen =
-        !best.empty() ? (i == 0 ? best[0].family : best[0].given) : part.readings.front();
+        person != nullptr ? (i == 0 ? person->family : person->given) : part.readings.front();
     AppendReading(chosen, out);
     if (part.certainty == PartCertainty::kAmbiguous)
       out.notes.push_back(AmbiguousNote(part, chosen));
@@ -163,11 +193,11 @@ void ConvertAnyName(std::string_view name, const KanaDictionary& dictionary,
   }
   // A part's other readings are listed in a note, a few of them.
   constexpr std::size_t kReadingsForNotes = kListedOthers + 1;
-  const KanjiNameText text =
+  KanjiNameText text =
       KanjiNameToText(ReadNameInKanji(kanji(), remembered, name, kReadingsForNotes));
   ConvertKanjiNameText(text, dictionary, options, out);
-  out.unknown = text.unknown;
-  out.notes = text.notes;
+  out.unknown = std::move(text.unknown);
+  out.notes = std::move(text.notes);
 }
 
 }  // namespace sorane

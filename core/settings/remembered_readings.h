@@ -21,8 +21,10 @@ class RememberedReadings {
   // Far beyond what anyone chooses by hand.
   static constexpr std::size_t kMaxFileSize = std::size_t{4} * 1024 * 1024;
 
+  // Kept in memory only: nothing is ever read or saved.
+  RememberedReadings() = default;
   // Nothing is read yet; with an empty `path` nothing ever is, or saved.
-  explicit RememberedReadings(std::filesystem::path path = {}) : path_(std::move(path)) {}
+  explicit RememberedReadings(std::filesystem::path path) : path_(std::move(path)) {}
 
   // Reads the file; none there leaves no readings. Raises the file errors
   // (FileOpenError, FileNotRegularError, FileTooLargeError) and keeps no

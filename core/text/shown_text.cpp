@@ -32,12 +32,36 @@ std::string Shown(std::string_view text, std::string_view open, std::string_view
 
 }  // namespace
 
-bool IsInvisible(char32_t c) {
-  const auto& ranges = unicode::kInvisibleRanges;
-  const auto after = std::upper_bound(
+namespace {
+
+// The first range of `ranges` that ends at or after `c`.
+std::span<const unicode::Range>::iterator RangeFrom(std::span<const unicode::Range> ranges,
+                                                    char32_t c) {
+  return std::lower_bound(
       ranges.begin(), ranges.end(), c,
-      [](char32_t wanted, const unicode::Range& range) { return wanted < range.first; });
-  return after != ranges.begin() && c <= (after - 1)->last;
+      [](const unicode::Range& range, char32_t wanted) { return range.last < wanted; });
+}
+
+// The stretch around `c` (itself visible) that holds no invisible
+// character, both ends included.
+unicode::Range VisibleAround(char32_t c) {
+  const auto& ranges = unicode::kInvisibleRanges;
+  const auto after = RangeFrom(ranges, c);
+  return {after == ranges.begin() ? 0 : (after - 1)->last + 1,
+          after == ranges.end() ? 0x10FFFF : after->first - 1};
+}
+
+}  // namespace
+
+bool IsInvisible(char32_t c) {
+  // Most characters of a name are kanji or hiragana: a comparison or two
+  // for them.
+  static const unicode::Range kanji = VisibleAround(U'一'), hiragana = VisibleAround(U'あ');
+  if ((c >= kanji.first && c <= kanji.last) || (c >= hiragana.first && c <= hiragana.last))
+    return false;
+  const auto& ranges = unicode::kInvisibleRanges;
+  const auto range = RangeFrom(ranges, c);
+  return range != ranges.end() && c >= range->first;
 }
 
 std::string CodePointName(char32_t c) {

@@ -1,5 +1,6 @@
 #include "core/text/utf8_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace sorane::utf8 {
@@ -63,15 +64,21 @@ std::u32string Decode(std::string_view text) {
   return out;
 }
 
-void Append(char32_t character, std::string& out) {
-  char bytes[4];
-  out.append(bytes, Write(character, bytes));
+void Append(std::u32string_view text, std::string& out) {
+  // Encoded on the stack and appended in one go: the texts are short.
+  char buffer[256];
+  while (!text.empty()) {
+    const std::size_t chunk = std::min(text.size(), sizeof buffer / 4);
+    std::size_t size = 0;
+    for (const char32_t c : text.substr(0, chunk)) size += Write(c, buffer + size);
+    out.append(buffer, size);
+    text.remove_prefix(chunk);
+  }
 }
 
 std::string Encode(std::u32string_view text) {
   std::string out;
-  out.reserve(text.size() * 3);
-  for (const char32_t c : text) Append(c, out);
+  Append(text, out);
   return out;
 }
 

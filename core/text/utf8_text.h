@@ -41,7 +41,6 @@ bool IsValid(std::string_view text);
 // Decodes `text`; an ill-formed sequence becomes U+FFFD.
 std::u32string Decode(std::string_view text);
 
-void Append(char32_t character, std::string& out);
 // Writes `character` at `out`, which has room for 4 bytes; returns the
 // number of bytes written.
 inline std::size_t Write(char32_t character, char* out) {
@@ -70,6 +69,14 @@ inline std::size_t Write(char32_t character, char* out) {
   put(3, 0x80 | (c & 0x3F));
   return 4;
 }
+
+inline void Append(char32_t character, std::string& out) {
+  char bytes[4];
+  out.append(bytes, Write(character, bytes));
+}
+
+// Appends `text` to `out`, encoded.
+void Append(std::u32string_view text, std::string& out);
 
 std::string Encode(std::u32string_view text);
 

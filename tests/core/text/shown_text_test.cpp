@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
 
+#include "core/text/unicode_tables.h"
+
 namespace sorane {
 namespace {
 
@@ -33,6 +35,17 @@ TEST(ShownText, TheGeneratedRangesAgreeWithIcu) {
         !u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
       ASSERT_FALSE(IsInvisible(c)) << static_cast<unsigned>(c);
     }
+  }
+}
+
+// The look-up takes short cuts for kanji and kana: every code point still
+// gets the answer of the ranges themselves.
+TEST(ShownText, EveryCodePointIsJudgedByTheRanges) {
+  auto range = unicode::kInvisibleRanges.begin();
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    while (range != unicode::kInvisibleRanges.end() && range->last < c) ++range;
+    const bool in_range = range != unicode::kInvisibleRanges.end() && c >= range->first;
+    ASSERT_EQ(IsInvisible(c), in_range) << static_cast<unsigned>(c);
   }
 }
 
