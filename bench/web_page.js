@@ -1,5 +1,6 @@
 // The web page's weight and speed in headless Chromium: what a first visit
-// loads, and the time from opening the page to the first conversion shown.
+// loads, and the time from opening the page to the first conversion shown,
+// for a kana name and for a name in kanji (which loads the kanji lexicon).
 //
 //   NODE_PATH=build/tests/web/node_modules node bench/web_page.js [PAGE_DIR] [RUNS]
 //
@@ -20,6 +21,15 @@ const runs = Number(process.argv[3] || 15);
 
 function kilobytes(bytes) {
   return `${(bytes / 1024).toFixed(1)} KB`;
+}
+
+// A data script's files: their size, and the size of their gzip stream
+// (the script's base64 text without its padding, times 3/4).
+function packedSizes(file) {
+  const script = fs.readFileSync(file, 'latin1');
+  const manifest = JSON.parse(script.match(/arrive\("[^"]*", (\[.*\]),\n/)[1]);
+  const base64 = script.match(/\n"([A-Za-z0-9+/]*)=*"\);/)[1];
+  return { raw: manifest.reduce((sum, [, size]) => sum + size, 0), gzip: Math.floor((base64.length * 3) / 4) };
 }
 
 function median(values) {
@@ -47,7 +57,10 @@ async function main() {
   console.log(`page: ${pageDir}`);
   for (const file of ['index.html', 'page.css', 'page.js', 'data_scripts.js', 'sorane-core.js']
     .concat(fs.readdirSync(path.join(pageDir, 'data')).map((f) => `data/${f}`))) {
-    console.log(`  ${file.padEnd(20)} ${kilobytes(fs.statSync(path.join(pageDir, file)).size)}`);
+    const where = path.join(pageDir, file);
+    const packed = file.startsWith('data/') ? packedSizes(where) : null;
+    console.log(`  ${file.padEnd(20)} ${kilobytes(fs.statSync(where).size)}` +
+      (packed ? ` (files ${kilobytes(packed.raw)}, gzip ${kilobytes(packed.gzip)})` : ''));
   }
   const browser = await puppeteer.launch({
     executablePath: process.env.SORANE_CHROMIUM || '/usr/bin/chromium',
@@ -57,10 +70,12 @@ async function main() {
   });
   try {
     const name = encodeURIComponent('やまだ たろう');
+    const kanjiName = encodeURIComponent('山崎 太郎');
     for (const [label, query, ratio] of [
       ['kana name, ratio 1', `?name=${name}`, 1],
       ['kana name, ratio 2', `?name=${name}`, 2],
       ['kana name, official spelling, ratio 1', `?name=${name}&official=1`, 1],
+      ['name in kanji, ratio 1', `?name=${kanjiName}`, 1],
     ]) {
       const results = [];
       for (let i = 0; i < runs; ++i) results.push(await firstConversion(browser, query, ratio));

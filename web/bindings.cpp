@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/copy/copy_encoders.h"
@@ -23,6 +25,11 @@
 #include "core/kana/name_conversion.h"
 #include "core/kana/name_lexicon.h"
 #include "core/kana/name_reader.h"
+#include "core/kanji/kanji_lexicon.h"
+#include "core/kanji/kanji_name_reader.h"
+#include "core/kanji/name_in_kanji.h"
+#include "core/settings/remembered_readings.h"
+#include "core/text/utf8_text.h"
 
 namespace {
 
@@ -38,6 +45,24 @@ val BytesOf(std::span<const std::uint8_t> bytes) {
 
 sorane::CodeList CodesOf(const val& codes) {
   return emscripten::vecFromJSArray<std::int32_t>(codes);
+}
+
+val ArrayOf(const std::vector<std::string>& strings) {
+  val array = val::array();
+  for (const std::string& string : strings) array.call<void>("push", string);
+  return array;
+}
+
+const char* CertaintyName(sorane::PartCertainty certainty) {
+  switch (certainty) {
+    case sorane::PartCertainty::kCertain:
+      return "certain";
+    case sorane::PartCertainty::kAmbiguous:
+      return "ambiguous";
+    case sorane::PartCertainty::kUnknown:
+      break;
+  }
+  return "unknown";
 }
 
 // Runs `work`, turning an exception of the core into a JavaScript Error.
@@ -65,20 +90,77 @@ class PageCore {
     ErrorsAsJavaScript([&] { lexicon_.LoadBytes(bytes); });
   }
 
+  // kanji_names.dat, which the page loads with the first name that
+  // holds kanji. The lexicon reads the module's own copy of the bytes
+  // (embind's string), never JavaScript's memory.
+  void LoadKanjiLexicon(std::string bytes) {
+    ErrorsAsJavaScript(
+        [&] { kanji_ = sorane::KanjiLexicon::FromBytes(std::move(bytes), kKanjiScript); });
+  }
+
+  // Whether `name` holds a kanji, so that converting it needs the kanji
+  // lexicon.
+  bool HasKanji(const std::string& name) const { return sorane::NameHasKanji(name); }
+
   // Converts `name` as the window and sorane-cli do: {codes: the code
-  // list as an Int32Array, dropped: the message naming what could not be
-  // written, "" when nothing was}. A name that cannot be converted raises
-  // an Error with the user's message.
+  // list as an Int32Array, reading: the reading converted (a name in kanji
+  // read with its best reading, the user's own first), notes: what to say
+  // with the result (a part read one way of several), unknown: the message
+  // naming parts no source knows, which are left out, dropped: the message
+  // naming what could not be written; "" when nothing was}. A name that
+  // cannot be converted raises an Error with the user's message, as does a
+  // name in kanji before the kanji lexicon is loaded.
   val Convert(const std::string& name, bool official) const {
     return ErrorsAsJavaScript([&] {
-      const sorane::NameConversion conversion =
-          sorane::ConvertName(name, dictionary_, sorane::ConversionOptions{official, &lexicon_});
+      sorane::NameConversion conversion;
+      sorane::ConvertAnyName(
+          name, dictionary_, sorane::ConversionOptions{official, &lexicon_},
+          [this]() -> const sorane::KanjiLexicon& { return Kanji(); }, remembered_, conversion);
       val result = val::object();
       result.set("codes", val::global("Int32Array")
                               .new_(emscripten::typed_memory_view(conversion.codes.size(),
                                                                   conversion.codes.data())));
+      result.set("reading",
+                 sorane::ReadingOf(sorane::NameHasKanji(name) ? KanjiNameText(name) : name));
+      result.set("notes", ArrayOf(conversion.notes));
+      result.set("unknown", sorane::UnknownPartsMessage(conversion.unknown));
       result.set("dropped", sorane::DroppedMessage(conversion.dropped));
       return result;
+    });
+  }
+
+  // The parts of a name holding kanji, for choosing their readings: family
+  // name then given name (one part when no split fits), each {written,
+  // certainty: "certain", "ambiguous" or "unknown", isKana, readings: every
+  // reading in hiragana, best first, the one the conversion uses first}.
+  // A name without kanji has no parts to choose for.
+  val Readings(const std::string& name) const {
+    return ErrorsAsJavaScript([&] {
+      val parts = val::array();
+      if (!sorane::NameHasKanji(name)) return parts;
+      for (const sorane::KanjiNamePart& part :
+           sorane::ReadNameInKanji(Kanji(), remembered_, name).parts) {
+        val readings = val::array();
+        for (const sorane::KanaReading& reading : part.readings)
+          readings.call<void>("push", reading.Utf8());
+        val shown = val::object();
+        shown.set("written", sorane::utf8::Encode(part.written));
+        shown.set("certainty", std::string(CertaintyName(part.certainty)));
+        shown.set("isKana", part.is_kana);
+        shown.set("readings", readings);
+        parts.call<void>("push", shown);
+      }
+      return parts;
+    });
+  }
+
+  // Makes `reading` (hiragana) the reading of the part `written` from now
+  // on. The page keeps the user's readings itself and hands them over here;
+  // the module writes nothing. A reading that is not hiragana raises an
+  // Error with the user's message.
+  void Remember(const std::string& written, const std::string& reading) {
+    ErrorsAsJavaScript([&] {
+      remembered_.Remember(sorane::utf8::Decode(written), sorane::utf8::Decode(reading));
     });
   }
 
@@ -146,8 +228,29 @@ class PageCore {
   }
 
  private:
+  // Names the kanji lexicon in its errors: the file the user finds.
+  static constexpr const char* kKanjiScript = "data/kanji.js";
+
+  const sorane::KanjiLexicon& Kanji() const {
+    if (!kanji_) {
+      throw sorane::Error(std::string("漢字の読みのデータ (") + kKanjiScript +
+                          ") が読み込まれていません");
+    }
+    return *kanji_;
+  }
+
+  // The text ConvertAnyName converts for a name in kanji: its best
+  // reading, a part no source knows left out, a part without kanji as
+  // written (romaji, say, which the reading then reads).
+  std::string KanjiNameText(const std::string& name) const {
+    return sorane::KanjiNameToText(sorane::ReadNameInKanji(Kanji(), remembered_, name, 1)).text;
+  }
+
   sorane::KanaDictionary dictionary_;
   sorane::NameLexicon lexicon_;
+  std::optional<sorane::KanjiLexicon> kanji_;
+  // Kept in memory only: an empty path never reads or writes a file.
+  sorane::RememberedReadings remembered_;
   sorane::EucKrTable code_table_;
   std::map<int, sorane::GlyphSet> glyph_sets_;
 };
@@ -160,7 +263,11 @@ EMSCRIPTEN_BINDINGS(sorane_page) {
       .function("loadDictionary", &PageCore::LoadDictionary)
       .function("loadCodeTable", &PageCore::LoadCodeTable)
       .function("loadLexicon", &PageCore::LoadLexicon)
+      .function("loadKanjiLexicon", &PageCore::LoadKanjiLexicon)
+      .function("hasKanji", &PageCore::HasKanji)
       .function("convert", &PageCore::Convert)
+      .function("readings", &PageCore::Readings)
+      .function("remember", &PageCore::Remember)
       .function("reading", &PageCore::Reading)
       .function("loadGlyphSet", &PageCore::LoadGlyphSet)
       .function("hasGlyphSet", &PageCore::HasGlyphSet)

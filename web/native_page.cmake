@@ -24,7 +24,8 @@ ExternalProject_Add(web_page
   BUILD_ALWAYS ON
   INSTALL_COMMAND ""
   # What page.cmake takes from this build.
-  DEPENDS text-tables-generate glyph-embed sok-encode euc_table_data name_lexicon_data sorane-cli)
+  DEPENDS text-tables-generate glyph-embed sok-encode euc_table_data name_lexicon_data
+          kanji_lexicon_data sorane-cli)
 
 # The finished page, for packaging/ and tests/web/.
 set(SORANE_WEB_PAGE_DIR ${wasm_dir}/page PARENT_SCOPE)

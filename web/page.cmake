@@ -13,7 +13,7 @@ set(SORANE_HOST_BUILD_DIR "" CACHE PATH
 # the data files tools/ makes, and sorane-cli, which the browser tests
 # compare the page with.
 set(host_tools text-tables-generate glyph-embed sok-encode)
-set(host_targets ${host_tools} euc_table_data name_lexicon_data sorane-cli)
+set(host_targets ${host_tools} euc_table_data name_lexicon_data kanji_lexicon_data sorane-cli)
 if(SORANE_HOST_BUILD_DIR)
   get_filename_component(host_dir ${SORANE_HOST_BUILD_DIR} ABSOLUTE)
 else()
@@ -21,7 +21,8 @@ else()
 endif()
 set(host_app_dir ${host_dir}/app)
 set(SORANE_HOST_CLI ${host_app_dir}/sorane-cli)
-set(host_files ${host_app_dir}/euc2uni.dll ${host_app_dir}/names.dat ${SORANE_HOST_CLI})
+set(host_files ${host_app_dir}/euc2uni.dll ${host_app_dir}/names.dat ${host_app_dir}/kanji_names.dat
+               ${SORANE_HOST_CLI})
 foreach(tool ${host_tools})
   list(APPEND host_files ${host_dir}/tools/${tool})
 endforeach()
@@ -147,9 +148,12 @@ sorane_data_script(core FILES ${module_dir}/sorane-core.wasm DEPENDS sorane_web_
 sorane_data_script(kana FILES ${SORANE_APP_DIR}/sok.dll ${host_app_dir}/euc2uni.dll
                    DEPENDS sok_data host_build ${SORANE_APP_DIR}/sok.dll ${host_app_dir}/euc2uni.dll)
 # Data a name may need, loaded with the first name that does (page.js,
-# kOnDemandData): the lexicon of the official spelling.
+# kOnDemandData): the lexicon of the official spelling, and the lexicon of
+# names in kanji.
 sorane_data_script(lexicon FILES ${host_app_dir}/names.dat
                    DEPENDS host_build ${host_app_dir}/names.dat)
+sorane_data_script(kanji FILES ${host_app_dir}/kanji_names.dat
+                   DEPENDS host_build ${host_app_dir}/kanji_names.dat)
 # The glyph sets, each loaded only on a screen that needs it.
 set(glyph_dir ${CMAKE_SOURCE_DIR}/resources/glyphs)
 file(GLOB glyphs_1x CONFIGURE_DEPENDS ${glyph_dir}/*.bmp)

@@ -1,5 +1,6 @@
-// The page: the name field, the conversion, the picture, the text and the
-// copy patterns, over the core built to WebAssembly (bindings.cpp).
+// The page: the name field, the conversion, the picture, the text, the
+// readings of names in kanji and the copy patterns, over the core built to
+// WebAssembly (bindings.cpp).
 'use strict';
 
 (() => {
@@ -11,16 +12,29 @@
   // Copy patterns, as the settings number them.
   const kPattern = { unicode: 0, eucKr: 1, decimal: 2, hex: 3 };
   // Data a name may need beyond the kana data, each loaded once, when the
-  // first name that needs it is converted. A further data set (the kanji
-  // lexicon, for a name holding kanji) is one more entry.
+  // first name that needs it is typed or converted: the lexicon of the
+  // official spelling, and the lexicon of names in kanji (the core says
+  // which names hold kanji).
   const kOnDemandData = [
     {
       key: 'lexicon',
-      wanted: (name, official) => official,
+      wanted: (core, name, official) => official,
       load: (core, files) => core.loadLexicon(files.get('names.dat')),
     },
+    {
+      key: 'kanji',
+      wanted: (core, name) => core.hasKanji(name),
+      load: (core, files) => core.loadKanjiLexicon(files.get('kanji_names.dat')),
+    },
   ];
-  const kStored = { official: 'sorane.official', pattern: 'sorane.pattern', clear: 'sorane.clearOnCopy' };
+  const kStored = {
+    official: 'sorane.official',
+    pattern: 'sorane.pattern',
+    clear: 'sorane.clearOnCopy',
+    // The readings chosen or typed for parts of names in kanji, as JSON:
+    // {"山崎": "やまさき", …}.
+    readings: 'sorane.readings',
+  };
 
   const $ = (id) => document.getElementById(id);
   const form = $('name-form');
@@ -30,6 +44,7 @@
   const text = $('text');
   const reading = $('reading');
   const message = $('message');
+  const partReadings = $('part-readings');
   const clearOnCopy = $('clear-on-copy');
   const patterns = document.querySelectorAll('input[name="pattern"]');
 
@@ -55,6 +70,17 @@
       // not remembered, nothing lost
     }
   }
+  // The user's readings of parts of names in kanji, part → reading.
+  function rememberedReadings() {
+    try {
+      const stored = JSON.parse(remembered(kStored.readings) ?? '{}');
+      return new Map(Object.entries(stored).filter(([, reading]) => typeof reading === 'string'));
+    } catch {
+      return new Map(); // not JSON: as if none were kept
+    }
+  }
+  const userReadings = rememberedReadings();
+
   function chosenPattern() {
     return Number([...patterns].find((p) => p.checked)?.value ?? kPattern.unicode);
   }
@@ -73,6 +99,14 @@
     const core = new wasm.PageCore();
     core.loadDictionary(kana.get('sok.dll'));
     core.loadCodeTable(kana.get('euc2uni.dll'));
+    // The user's readings win over the lexicon's from the first name on.
+    for (const [written, reading] of userReadings) {
+      try {
+        core.remember(written, reading);
+      } catch {
+        userReadings.delete(written); // not a reading (storage edited by hand)
+      }
+    }
     return core;
   }
   const ready = startCore();
@@ -96,7 +130,7 @@
   async function dataFor(core, name, isOfficial) {
     const loads = await Promise.allSettled(
       kOnDemandData
-        .filter((data) => data.wanted(name, isOfficial))
+        .filter((data) => data.wanted(core, name, isOfficial))
         .map((data) => {
           if (!loadedData.has(data.key)) {
             const loading = soraneData.load(data.key).then((files) => data.load(core, files));
@@ -154,21 +188,29 @@
     };
   }
 
-  // A result: the text, the messages (data not loaded, characters left
-  // out), the picture.
-  async function show(result, core, messages) {
+  // A result: the text, the messages (data not loaded, what was said about
+  // the readings, parts and characters left out, in sorane-cli's order),
+  // the reading converted, the picture.
+  async function show(name, result, core, messages) {
     codes = result.codes;
     copies = copiesOf(core, codes);
     text.textContent = copies[kPattern.unicode];
-    message.textContent = [...messages, result.dropped].filter(Boolean).join('\n');
+    message.textContent = [...messages, ...result.notes, result.unknown, result.dropped]
+      .filter(Boolean)
+      .join('\n');
+    // Unless the name was changed meanwhile, which shows its own reading.
+    if (nameField.value === name) reading.textContent = result.reading ? `読み: ${result.reading}` : '';
     await draw();
   }
 
   // The reading understood, shown as the name is typed, as in the window.
+  // What the name will need is loaded meanwhile (the kanji lexicon as soon
+  // as a kanji is typed); a load that fails is reported by the conversion.
   async function showReading() {
     const core = await ready;
     const name = nameField.value;
     reading.textContent = name ? `読み: ${core.reading(name)}` : '';
+    dataFor(core, name, official.checked);
   }
 
   function clearResult() {
@@ -178,27 +220,112 @@
     return draw(); // an empty picture needs no glyphs
   }
 
-  function showError(error) {
+  function showError(error, problems = []) {
     clearResult();
-    message.textContent = error.message;
+    showPartReadings(null, '', []);
+    message.textContent = [...problems, error.message].join('\n');
+  }
+
+  // --- readings of names in kanji ----------------------------------------------
+  // A part holding kanji whose reading is in doubt (read several ways, known
+  // to no source, or given by the user, who may change their mind) gets a
+  // control under the reading: a list of its readings, best first, where
+  // there are several to choose from; otherwise a field for its reading in
+  // hiragana. Choosing or typing a reading remembers it, here and in the
+  // browser, and converts the name again.
+  function showPartReadings(core, name, parts) {
+    const focused = partReadings.contains(document.activeElement) ? document.activeElement.id : '';
+    // What was typed into a field and not yet used stays.
+    const typed = new Map([...partReadings.querySelectorAll('input')].map((f) => [f.dataset.written, f.value]));
+    const rows = parts.map((part, i) => partControl(core, name, part, `part-reading-${i}`, typed));
+    partReadings.replaceChildren(...rows.filter(Boolean));
+    partReadings.hidden = partReadings.childElementCount === 0;
+    if (focused) document.getElementById(focused)?.focus();
+  }
+
+  // The control for `part`, or null when its reading is not in doubt.
+  function partControl(core, name, part, id, typed) {
+    const inDoubt = part.certainty !== 'certain' || userReadings.has(part.written);
+    if (part.isKana || !core.hasKanji(part.written) || !inDoubt) return null;
+    const asks = part.readings.length < 2;
+    const row = document.createElement('div');
+    row.className = 'part-reading';
+    const label = document.createElement('label');
+    label.htmlFor = id;
+    label.textContent = `「${part.written}」の読み${asks ? '(ひらがなで)' : ''}`;
+    row.append(label);
+    if (!asks) {
+      const list = document.createElement('select');
+      list.id = id;
+      list.append(...part.readings.map((r) => new Option(r, r)));
+      list.addEventListener('change', () => useReading(core, name, part.written, list.value));
+      row.append(list);
+      return row;
+    }
+    const field = document.createElement('input');
+    Object.assign(field, { id, type: 'text', lang: 'ja', spellcheck: false, autocomplete: 'off' });
+    field.dataset.written = part.written;
+    field.value = typed.get(part.written) ?? part.readings[0] ?? '';
+    const apply = document.createElement('button');
+    Object.assign(apply, { id: `${id}-apply`, type: 'button', textContent: '決定' });
+    const problem = document.createElement('p');
+    Object.assign(problem, { id: `${id}-problem`, className: 'part-problem' });
+    problem.setAttribute('role', 'alert');
+    field.setAttribute('aria-describedby', problem.id);
+    const use = () => {
+      try {
+        useReading(core, name, part.written, field.value.trim());
+      } catch (error) {
+        // The core's words; what was typed stays to be corrected.
+        problem.textContent = error.message;
+        field.setAttribute('aria-invalid', 'true');
+        field.focus();
+      }
+    };
+    apply.addEventListener('click', use);
+    // Enter uses the reading (the one that ends an input method's
+    // composition only commits it), and never converts the name field's
+    // text instead.
+    field.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter') return;
+      event.preventDefault();
+      if (!event.isComposing && event.keyCode !== 229) use();
+    });
+    const line = document.createElement('div');
+    line.className = 'row';
+    line.append(field, apply);
+    row.append(line, problem);
+    return row;
+  }
+
+  // Makes `reading` the reading of the part `written` from now on and
+  // converts `name` again. Raises the core's Error for a reading that is
+  // not hiragana, remembering nothing.
+  function useReading(core, name, written, reading) {
+    core.remember(written, reading);
+    userReadings.set(written, reading);
+    remember(kStored.readings, JSON.stringify(Object.fromEntries(userReadings)));
+    return convert(name);
   }
 
   // --- conversion -----------------------------------------------------------------
-  async function convert() {
+  async function convert(name = nameField.value) {
     const turn = ++conversionsStarted;
-    const name = nameField.value;
     const isOfficial = official.checked;
+    let problems = [];
     try {
       const core = await ready;
       // As in the window, data that cannot be loaded is reported and the
       // conversion goes on without it (the official spelling by its rules).
-      const problems = await dataFor(core, name, isOfficial);
+      problems = await dataFor(core, name, isOfficial);
       if (turn === conversionsStarted) {
-        await show(core.convert(name, isOfficial), core, problems);
+        const result = core.convert(name, isOfficial);
+        showPartReadings(core, name, core.readings(name));
+        await show(name, result, core, problems);
         shareAsLink(name, isOfficial);
       }
     } catch (error) {
-      if (turn === conversionsStarted) showError(error);
+      if (turn === conversionsStarted) showError(error, problems);
     }
     // Counted with a result or an error, for whoever waits for one; the
     // mark times it from the page's opening (bench/web_page.js).
@@ -314,13 +441,16 @@
   // ?name=…&official=1 converts at once, so a result can be shared as a link.
   const query = new URLSearchParams(location.search);
   if (query.has('official')) official.checked = query.get('official') === '1';
+  // The glyphs load while the name is read or typed (and the data it
+  // needs is loaded).
+  const glyphsReady = ready.then(() => glyphSet(glyphScaleFor(window.devicePixelRatio || 1)));
   if (query.has('name')) {
     nameField.value = query.get('name');
     showReading().catch(() => {});
     convert();
+    glyphsReady.catch(() => {}); // the conversion reports it
   } else {
-    // Ready for the first name before it is typed.
-    ready.then(() => glyphSet(glyphScaleFor(window.devicePixelRatio || 1))).catch(showError);
+    glyphsReady.catch(showError);
   }
   nameField.focus();
 })();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/kana/name_reader.h"
 #include "core/kanji/kanji_text.h"
 #include "core/text/utf8_text.h"
 
@@ -14,8 +15,17 @@ using Kind = KanjiLexicon::Kind;
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\u3000'; }
 
-bool IsAllKana(std::u32string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), kanji::IsKana);
+// A stretch written without kanji (kana, or letters read as romaji) is its
+// own reading.
+bool ReadAsWritten(std::u32string_view text) {
+  return !text.empty() && std::none_of(text.begin(), text.end(), kanji::IsKanji);
+}
+
+// The reading of a stretch written without kanji, in hiragana as far as it
+// can be read.
+std::u32string WrittenReading(std::u32string_view text) {
+  if (std::all_of(text.begin(), text.end(), kanji::IsKana)) return kanji::ToHiragana(text);
+  return utf8::Decode(ReadingOf(utf8::Encode(text)));
 }
 
 // A name without its spaces, as written and folded into lexicon keys once:
@@ -132,10 +142,10 @@ KanjiNamePart ReadPart(const KanjiLexicon& lexicon, const NameText& text, std::s
                        std::size_t end, Kind kind, std::size_t limit) {
   KanjiNamePart part;
   part.written = text.Written(begin, end);
-  if (IsAllKana(part.written)) {
+  if (ReadAsWritten(part.written)) {
     part.is_kana = true;
     part.certainty = PartCertainty::kCertain;
-    part.readings.push_back({kanji::ToHiragana(part.written), {}});
+    part.readings.push_back({WrittenReading(part.written), {}});
     part.reading_count = 1;
     return part;
   }
@@ -156,7 +166,7 @@ KanjiNamePart ReadPart(const KanjiLexicon& lexicon, const NameText& text, std::s
 // How strongly the lexicon knows a stretch of the name in the place `kind`:
 // the strength of its best reading there, 1 for kana, nothing when unknown.
 std::optional<int> Strength(const NameText& text, std::size_t begin, std::size_t end, Kind kind) {
-  if (IsAllKana(text.Written(begin, end))) return 1;
+  if (ReadAsWritten(text.Written(begin, end))) return 1;
   const auto found = text.Find(begin, end);
   for (std::size_t i = 0; i < found.size(); ++i) {
     if (found[i].kind == kind) return static_cast<int>(found[i].strength);
@@ -193,7 +203,7 @@ bool Reads(const KanjiNamePart& part, const KanaReading& reading) {
 bool CanRead(const NameText& text, std::size_t begin, std::size_t end, Kind kind,
              std::u32string_view kana) {
   const std::u32string_view written = text.Written(begin, end);
-  if (IsAllKana(written)) return kanji::ToHiragana(written) == kana;
+  if (ReadAsWritten(written)) return WrittenReading(written) == kana;
   return Holds(text.Find(begin, end), kind, kana);
 }
 

@@ -36,7 +36,9 @@ enum class PartCertainty {
 
 struct KanjiNamePart {
   std::u32string written;  // as written, without spaces
-  bool is_kana = false;    // written in kana, which is its reading as it is
+  // Written without kanji (kana, or letters read as romaji): its reading is
+  // as written.
+  bool is_kana = false;
   PartCertainty certainty = PartCertainty::kUnknown;
   // Best first, at most the number asked for; empty when unknown.
   std::vector<KanaReading> readings;

@@ -60,6 +60,26 @@ test('from disk: a kana name converts, from the folder alone, within the first v
   await page.close();
 });
 
+test('from disk: a name in kanji loads the kanji lexicon, once, from the folder', async () => {
+  const names = ['山田 太郎', '澤 穂希'];
+  const expected = cliResults(names);
+  // (The table spelling: the test before left the official one chosen.)
+  const query = `?name=${encodeURIComponent(names[0])}&official=0`;
+  const { page, requests, errors } = await openPage(browser, pageUrl(query));
+  await waitForConversion(page, 0);
+  assert.equal((await shown(page)).text, expected[0].text);
+  assert.deepEqual(await convertTyped(page, names[1]), { text: expected[1].text, message: expected[1].message });
+  const files = filesAskedFor(requests, pathToFileURL(pageDir).href + '/');
+  assert.deepEqual(files.filter((file) => file.startsWith('data/')).sort(), [
+    'data/core.js',
+    'data/glyphs-1x.js',
+    'data/kana.js',
+    'data/kanji.js',
+  ]);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('served by a static server: the same, every request to that server', async () => {
   const server = await serveFolder(pageDir);
   try {
@@ -81,20 +101,22 @@ test('served by a static server: the same, every request to that server', async 
 test('a data script missing from the folder is reported on the page', async () => {
   // The glyphs: no picture, so no result. The lexicon: the official
   // spelling goes on by its rules, as the window does without names.dat.
-  for (const [missing, official, keepsText] of [
-    ['glyphs-1x', false, false],
-    ['lexicon', true, true],
+  // The kanji lexicon: a name in kanji cannot be read, and the core says so.
+  for (const [missing, name, official, keepsText, said] of [
+    ['glyphs-1x', kName, false, false, ''],
+    ['lexicon', kName, true, true, ''],
+    ['kanji', '山田 太郎', false, false, '\n漢字の読みのデータ (data/kanji.js) が読み込まれていません'],
   ]) {
     const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'sorane-web-folder-'));
     try {
       fs.cpSync(pageDir, copy, { recursive: true });
       fs.rmSync(path.join(copy, 'data', `${missing}.js`));
       const url = pathToFileURL(path.join(copy, 'index.html')).href;
-      const query = `?name=${encodeURIComponent(kName)}${official ? '&official=1' : ''}`;
+      const query = `?name=${encodeURIComponent(name)}${official ? '&official=1' : ''}`;
       const { page } = await openPage(browser, url + query);
       await waitForConversion(page, 0);
       const { text, message } = await shown(page);
-      assert.equal(message, `data/${missing}.js を読み込めません`);
+      assert.equal(message, `data/${missing}.js を読み込めません${said}`);
       assert.equal(text !== '', keepsText, `${missing}: text ${text}`);
       await page.close();
     } finally {

@@ -20,17 +20,30 @@ function runCli(args) {
   return run;
 }
 
-// For each name, sorane-cli's output line and the message it gave on
-// standard error (without "sorane-cli: NAME: "), or '' for none.
+// For each name, sorane-cli's output line and the messages it gave on
+// standard error (without "sorane-cli: NAME: "), one a line, or '' for none.
 function cliResults(names, options = []) {
   const run = runCli([...options, ...names]);
   const lines = run.stdout.split('\n');
-  const messages = new Map();
+  const messages = new Map(names.map((name) => [name, []]));
   for (const line of run.stderr.split('\n')) {
     const name = names.find((n) => line.startsWith(`sorane-cli: ${n}: `));
-    if (name !== undefined) messages.set(name, line.slice(`sorane-cli: ${name}: `.length));
+    if (name !== undefined) messages.get(name).push(line.slice(`sorane-cli: ${name}: `.length));
   }
-  return names.map((name, i) => ({ name, text: lines[i], message: messages.get(name) ?? '' }));
+  return names.map((name, i) => ({ name, text: lines[i], message: messages.get(name).join('\n') }));
+}
+
+// The candidate readings sorane-cli --readings lists for `name`, best
+// first (at most 20), each {reading, text: its Hangul}.
+function cliReadings(name) {
+  const run = runCli(['--readings', name]);
+  return run.stdout
+    .split('\n')
+    .filter(Boolean)
+    .map((line) => {
+      const [reading, text] = line.split('\t');
+      return { reading, text };
+    });
 }
 
 // sorane-cli's raw standard output for `names`, for the EUC-KR bytes.
@@ -91,4 +104,4 @@ function cliPictures(names, scale, options = []) {
   }
 }
 
-module.exports = { cliResults, cliBytes, cliPictures };
+module.exports = { cliResults, cliReadings, cliBytes, cliPictures };

@@ -52,6 +52,9 @@ TEST(KanjiNameReader, ReadsEachKindOfName) {
       {"田中 さくら", NameSplit::kSpace, "田中", kCertain, kCertain, "たなか さくら", false},
       {"田中サクラ", NameSplit::kLexicon, "田中", kCertain, kCertain, "たなか さくら", false},
       {"ｻｸﾗ 花子", NameSplit::kSpace, "ｻｸﾗ", kCertain, kCertain, "さくら はなこ", false},
+      // letters: read as romaji
+      {"田中 Sakura", NameSplit::kSpace, "田中", kCertain, kCertain, "たなか さくら", false},
+      {"田中Sakura", NameSplit::kLexicon, "田中", kCertain, kCertain, "たなか さくら", false},
       // old and variant forms, iteration marks written out
       {"澤田 一郎", NameSplit::kSpace, "澤田", kCertain, kCertain, "さわだ いちろう", false},
       {"山﨑 太郎", NameSplit::kSpace, "山﨑", kCertain, kCertain, "やまざき たろう", false},
