@@ -96,6 +96,10 @@ class Session {
   // reading that is not hiragana and FileCreateError when it cannot be
   // saved (it is used for this run all the same).
   void RememberReading(std::u32string_view written, std::u32string_view reading);
+  // The reading the user chose or typed for the part `written`, or nothing.
+  std::optional<std::u32string> RememberedReading(std::u32string_view written) const {
+    return remembered_.Find(written);
+  }
 
   // The result on show: the codes the window draws and Copy places. Empty
   // until the first conversion is shown.

@@ -6,12 +6,16 @@
 #include <QKeyEvent>
 #include <QUrl>
 #include <string>
+#include <vector>
 
 #include "core/copy/copy_encoders.h"
 #include "core/io/files.h"
 #include "core/kana/name_conversion.h"
+#include "core/kanji/name_in_kanji.h"
 #include "gui/error_box.h"
 #include "gui/normal_start.h"
+#include "gui/part_choices.h"
+#include "gui/reading_choices.h"
 #include "gui/spelling_preference.h"
 #include "gui/text_line.h"
 #include "gui/window_frame.h"
@@ -47,6 +51,11 @@ MainWindow::MainWindow(Session& session, Clipboard& clipboard, QWidget* parent)
   // The reading follows the name as it is typed (romaji typed on plain
   // keys shows as kana here at once).
   connect(ui_.nameEdit, &QLineEdit::textChanged, this, &MainWindow::ShowReading);
+  // The panel of a name in kanji, below the window's own controls: hidden
+  // until a name needs it.
+  ui_.readingChoices->hide();
+  connect(ui_.readingChoices, &ReadingChoices::readingChosen, this, &MainWindow::UseReading);
+  connect(ui_.readingChoices, &ReadingChoices::contentChanged, this, &MainWindow::FitPanel);
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
@@ -76,13 +85,50 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::convertName() {
   Guarded([this] {
-    LoadLexiconOnFirstOfficialUse();
-    NameConversion conversion = session_.ConvertName(ui_.nameEdit->text().toStdString());
-    session_.ShowResult(std::move(conversion.codes));
-    dropped_message_ = QString::fromStdString(DroppedMessage(conversion.dropped));
-    ShowResult();
+    ShowConversion(ui_.nameEdit->text().toStdString(), false);
     ui_.nameEdit->setFocus();
   });
+}
+
+void MainWindow::ShowConversion(const std::string& name, bool again) {
+  LoadLexiconOnFirstOfficialUse();
+  NameConversion conversion = session_.ConvertName(name);
+  std::vector<PartChoice> parts;
+  QString reading_used;
+  if (NameHasKanji(name)) {
+    const KanjiNameReading reading = session_.ReadingsOf(name);
+    parts = PartChoices(reading, session_);
+    // What was converted, rather than the kanji as typed.
+    reading_used = QStringLiteral("読み: ") + QString::fromStdString(KanjiNameToText(reading).text);
+  }
+  // Nothing can fail from here: the window changes only now.
+  converted_name_ = name;
+  session_.ShowResult(std::move(conversion.codes));
+  dropped_message_ = QString::fromStdString(DroppedMessage(conversion.dropped));
+  notes_.clear();
+  for (const std::string& note : conversion.notes) notes_ << QString::fromStdString(note);
+  if (!conversion.unknown.empty())
+    notes_ << QString::fromStdString(UnknownPartsMessage(conversion.unknown));
+  if (!reading_used.isEmpty()) ShowTextLine(*ui_.readingLabel, reading_used);
+  if (again) {
+    ui_.readingChoices->SelectUsed(parts);
+  } else {
+    ui_.readingChoices->ShowParts(parts);
+    // Tab reaches the parts after the buttons above them, and Ctrl+C copies
+    // from there too.
+    QWidget* previous = ui_.closeButton;
+    for (QWidget* control : ui_.readingChoices->Controls()) {
+      control->installEventFilter(this);
+      setTabOrder(previous, control);
+      previous = control;
+    }
+  }
+  ShowResult();
+}
+
+void MainWindow::UseReading(const QString& written, const QString& reading) {
+  Guarded([&] { session_.RememberReading(written.toStdU32String(), reading.toStdU32String()); });
+  Guarded([this] { ShowConversion(converted_name_, true); });
 }
 
 void MainWindow::LoadLexiconOnFirstOfficialUse() {
@@ -94,11 +140,23 @@ void MainWindow::LoadLexiconOnFirstOfficialUse() {
 void MainWindow::ShowResult() {
   ui_.resultView->Show(session_.Result());
   ShowTextLine(*ui_.droppedLabel, dropped_message_);
+  ui_.readingChoices->ShowMessages(notes_);
   // A screen reader reads the same text the picture shows, and then what
-  // the conversion left out, if anything.
+  // the conversion left out and what else it says, if anything.
   const QString hangul = QString::fromStdU16String(CopyAsUnicode(session_.Result()));
+  QStringList said = notes_;
+  if (!dropped_message_.isEmpty()) said.prepend(dropped_message_);
   ui_.resultView->setAccessibleName(hangul);
-  ui_.resultView->setAccessibleDescription(dropped_message_.isEmpty() ? hangul : dropped_message_);
+  ui_.resultView->setAccessibleDescription(said.isEmpty() ? hangul : said.join(u'\n'));
+  FitPanel();
+}
+
+void MainWindow::FitPanel() {
+  ReadingChoices& panel = *ui_.readingChoices;
+  const int height = panel.IsEmpty() ? 0 : panel.sizeHint().height();
+  panel.setGeometry(0, kClientArea.height(), kClientArea.width(), height);
+  panel.setVisible(height > 0);
+  FixClientSize(this, kClientArea + QSize(0, height));
 }
 
 void MainWindow::ShowReading() {
@@ -125,6 +183,9 @@ bool MainWindow::Copy() {
     if (session_.ClearsOnCopy()) {
       session_.ClearResult();
       dropped_message_.clear();
+      notes_.clear();
+      converted_name_.clear();
+      ui_.readingChoices->ShowParts({});
       ShowResult();
     }
     copied = true;

@@ -39,6 +39,7 @@ void LoadSession(Session& session) {
   Guarded([&session] { session.LoadDictionary(); });
   Guarded([&session] { session.LoadCodeTable(); });
   Guarded([&session] { session.LoadSettings(); });
+  Guarded([&session] { session.LoadRememberedReadings(); });
 }
 
 }  // namespace

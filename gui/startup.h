@@ -15,7 +15,8 @@ namespace sorane::gui {
 inline constexpr char kApplicationTitle[] = "ミルカ 「ソラネ」";
 
 // The program's window over one session, which must outlive it. Made after
-// the session's kana dictionary, code table and settings are loaded;
+// the session's kana dictionary, code table, settings and the readings the
+// user chose for names in kanji are loaded;
 // destroying it closes the window and then saves the settings, unless
 // they could not be read (so a file that exists but was unreadable is
 // kept rather than replaced by zeros).

@@ -32,6 +32,10 @@ void SetSingleBorder(QWidget* form, QSize client) {
   form->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                        Qt::WindowCloseButtonHint);
+  FixClientSize(form, client);
+}
+
+void FixClientSize(QWidget* form, QSize client) {
   // The menu bar of a main window sits above its client area, as on the
   // desktop the layout was drawn for.
   if (auto* main = qobject_cast<QMainWindow*>(form); main && main->menuWidget())

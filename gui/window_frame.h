@@ -19,6 +19,10 @@ void UseWindowFont();
 // client area fixed at `client` (plus the menu bar of a main window).
 void SetSingleBorder(QWidget* form, QSize client);
 
+// Fixes the client area at `client` (plus the menu bar of a main window),
+// the window shown or not: a window that grows for a while keeps its frame.
+void FixClientSize(QWidget* form, QSize client);
+
 // Moves the window so that it is centred on its screen.
 void CentreOnScreen(QWidget* form);
 

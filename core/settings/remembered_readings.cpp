@@ -19,12 +19,13 @@ bool IsUsable(std::u32string_view text) {
   });
 }
 
-bool IsHiraganaReading(std::u32string_view reading) {
-  return std::all_of(reading.begin(), reading.end(),
-                     [](char32_t c) { return kana::IsHiragana(c) || c == U'ー'; });
-}
-
 }  // namespace
+
+bool RememberedReadings::IsReading(std::u32string_view reading) {
+  return !reading.empty() && std::all_of(reading.begin(), reading.end(), [](char32_t c) {
+    return kana::IsHiragana(c) || c == U'ー';
+  });
+}
 
 void RememberedReadings::Load() {
   readings_.clear();
@@ -35,8 +36,7 @@ void RememberedReadings::Load() {
     if (tab == std::string_view::npos) return;
     std::u32string written = utf8::Decode(line.substr(0, tab));
     std::u32string reading = utf8::Decode(line.substr(tab + 1));
-    if (IsUsable(written) && IsUsable(reading) && IsHiraganaReading(reading))
-      readings_[std::move(written)] = std::move(reading);
+    if (IsUsable(written) && IsReading(reading)) readings_[std::move(written)] = std::move(reading);
   });
 }
 
@@ -47,8 +47,7 @@ std::optional<std::u32string> RememberedReadings::Find(std::u32string_view writt
 }
 
 void RememberedReadings::Remember(std::u32string_view written, std::u32string_view reading) {
-  if (!IsUsable(written) || !IsUsable(reading) || !IsHiraganaReading(reading))
-    throw Error("読みはひらがなで入力してください");
+  if (!IsUsable(written) || !IsReading(reading)) throw Error("読みはひらがなで入力してください");
   readings_[std::u32string(written)] = std::u32string(reading);
   if (path_.empty()) return;
   std::string text;

@@ -31,6 +31,9 @@ class RememberedReadings {
   // readings then.
   void Load();
 
+  // Whether Remember takes `reading`: hiragana (with ー) and nothing else.
+  static bool IsReading(std::u32string_view reading);
+
   // The reading remembered for `written`, or nothing.
   std::optional<std::u32string> Find(std::u32string_view written) const;
 

@@ -2,7 +2,9 @@
 tree as Orca reads it, and driven as a user would: the name field named by
 its label, the Hangul result reachable with Tab and read by its name, the
 韓国の公式表記 item a toggle when off as when on, the settings dialog with its
-options before OK and Cancel, and Esc closing it.
+options before OK and Cancel, and Esc closing it; for a name in kanji, the
+parts to decide labelled by their part, reached with Tab, the notes read
+with the result, and a reading typed in taken.
 
 Run by run_accessibility.sh inside a session with an accessibility bus and
 the program started; prints the first thing it finds wrong and exits 1."""
@@ -116,4 +118,29 @@ wait_for("the dialog active", lambda: has(dialog, pyatspi.STATE_ACTIVE))
 subprocess.run(["xdotool", "key", "Escape"], check=True)
 wait_for("the dialog closed by Esc", lambda: not has(dialog, pyatspi.STATE_SHOWING))
 wait_for("the main window back", lambda: has(frame, pyatspi.STATE_SHOWING))
+
+# A name in kanji: 堀内 read one way of several, 汰門 known to no source.
+field.queryEditableText().setTextContents("堀内 汰門")
+convert.queryAction().doAction(0)
+unknown = "読みのわからない部分を省きました: 「汰門」"
+wait_for("the unknown part said with the result", lambda: unknown in result.description)
+choice = wait_for("the list of 堀内's readings", lambda: find(
+    frame, lambda n: n.getRoleName() == "combo box" and has(n, pyatspi.STATE_SHOWING)))
+if labelled_by(choice) != ["「堀内」の読み"]:
+    fail(f"the list of readings is labelled by {labelled_by(choice)}")
+entry = find(frame, lambda n: n.getRoleName() == "text" and n.name == "「汰門」の読み")
+if entry is None or labelled_by(entry) != ["「汰門」の読み"]:
+    fail("no field for the reading of 汰門, labelled by its part")
+if find(frame, lambda n: n.getRoleName() == "label" and n.name == unknown) is None:
+    fail("the unknown part is not said on a line of its own")
+close = find(frame, lambda n: n.getRoleName() == "push button" and n.name == "閉じる")
+close.queryComponent().grabFocus()
+wait_for("閉じる focused", lambda: has(close, pyatspi.STATE_FOCUSED))
+subprocess.run(["xdotool", "key", "Tab"], check=True)
+wait_for("the list focused after Tab", lambda: has(choice, pyatspi.STATE_FOCUSED))
+subprocess.run(["xdotool", "key", "Tab"], check=True)
+wait_for("the field focused after Tab", lambda: has(entry, pyatspi.STATE_FOCUSED))
+entry.queryEditableText().setTextContents("たもん")
+subprocess.run(["xdotool", "key", "Return"], check=True)
+wait_for("the result read with the reading typed", lambda: result.name == "호리우치 다몬")
 print("accessibility test passed")

@@ -18,6 +18,8 @@ wait_line wm '_NET_SUPPORTING_WM_CHECK' >/dev/null || fail "openbox did not star
 
 start_accessible_session
 cp -r "$app_dir" "$work/app"
+# Readings chosen while trying the built program are not the test's.
+rm -f "$work/app/readings.txt"
 cp "$here/check_accessibility.py" "$work/"
 [ "$(id -u)" = 0 ] && chown -R nobody "$work/app"
 
