@@ -38,10 +38,13 @@ class RememberedReadings {
   std::optional<std::u32string> Find(std::u32string_view written) const;
 
   // Remembers `reading` (hiragana) for `written` and writes the file, with
-  // its folder when that is missing. Raises Error for an empty or unusable
-  // pair (a tab or a line end in it, a reading that is not hiragana), and
-  // FileCreateError when the file cannot be written; the reading is
-  // remembered for this run all the same.
+  // its folder when that is missing, together with what the file holds by
+  // then (another window's readings are kept; where both have a part, the
+  // file's wins except for `written`). Raises Error for an empty or
+  // unusable pair (a tab or a line end in it, a reading that is not
+  // hiragana); the file errors when the file there cannot be read, which is
+  // then left as it is; and FileCreateError when it cannot be written. The
+  // reading is remembered for this run all the same.
   void Remember(std::u32string_view written, std::u32string_view reading);
 
   std::size_t size() const { return readings_.size(); }

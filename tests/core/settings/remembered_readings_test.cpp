@@ -55,5 +55,28 @@ TEST(RememberedReadings, OnlyReadingsInHiraganaAreKept) {
   EXPECT_FALSE(readings.Find(U"太郎"));
 }
 
+// Two windows open at once: each keeps the other's readings. A file that
+// could not be read is never overwritten by what one run chose.
+TEST(RememberedReadings, ASaveKeepsWhatTheFileHolds) {
+  testing::ScratchDir scratch;
+  const fs::path path = scratch.path() / RememberedReadings::kFileName;
+  RememberedReadings first(path), second(path);
+  first.Load();
+  second.Load();
+  first.Remember(U"汰門", U"たもん");
+  second.Remember(U"拳士", U"けんし");
+  first.Remember(U"山田", U"やまだ");
+  EXPECT_EQ(Read(path), "山田\tやまだ\n拳士\tけんし\n汰門\tたもん\n");
+  EXPECT_EQ(first.Find(U"拳士"), U"けんし");
+
+  const std::string too_large(RememberedReadings::kMaxFileSize + 1, 'x');
+  std::ofstream(path, std::ios::binary) << too_large;
+  RememberedReadings third(path);
+  EXPECT_THROW(third.Load(), FileTooLargeError);
+  EXPECT_THROW(third.Remember(U"花子", U"はなこ"), FileTooLargeError);
+  EXPECT_EQ(third.Find(U"花子"), U"はなこ");  // for this run
+  EXPECT_EQ(Read(path), too_large);
+}
+
 }  // namespace
 }  // namespace sorane
