@@ -52,6 +52,7 @@
   let conversionsStarted = 0; // so that only the latest conversion shows
   let copies = null; // what each copy pattern places for it (copiesOf)
   const loadedData = new Map(); // key → Promise of its loading into the core
+  const failedData = new Set(); // keys whose last loading failed
 
   // --- choices remembered -----------------------------------------------------
   // Storage may be refused (a private window, a page from disk in some
@@ -126,19 +127,26 @@
   }
 
   // Loads what converting `name` needs beyond the kana data; resolves to
-  // the messages of what could not be loaded.
-  async function dataFor(core, name, isOfficial) {
+  // the messages of what could not be loaded. Typing loads ahead
+  // (`typing`): a data set that failed to load is tried again only when a
+  // name is converted, not at every key.
+  async function dataFor(core, name, isOfficial, typing = false) {
     const loads = await Promise.allSettled(
       kOnDemandData
         .filter((data) => data.wanted(core, name, isOfficial))
+        .filter((data) => !(typing && failedData.has(data.key)))
         .map((data) => {
           if (!loadedData.has(data.key)) {
+            failedData.delete(data.key);
             const loading = soraneData.load(data.key).then((files) => {
               data.load(core, files);
               soraneData.release(data.key);
             });
-            // One that failed is tried again by the next name.
-            loading.catch(() => loadedData.delete(data.key));
+            // One that failed is tried again by the next name converted.
+            loading.catch(() => {
+              loadedData.delete(data.key);
+              failedData.add(data.key);
+            });
             loadedData.set(data.key, loading);
           }
           return loadedData.get(data.key);
@@ -213,7 +221,7 @@
     const core = await ready;
     const name = nameField.value;
     reading.textContent = name ? `読み: ${core.reading(name)}` : '';
-    dataFor(core, name, official.checked);
+    dataFor(core, name, official.checked, true);
   }
 
   function clearResult() {

@@ -113,11 +113,19 @@ test('a data script missing from the folder is reported on the page', async () =
       fs.rmSync(path.join(copy, 'data', `${missing}.js`));
       const url = pathToFileURL(path.join(copy, 'index.html')).href;
       const query = `?name=${encodeURIComponent(name)}${official ? '&official=1' : ''}`;
-      const { page } = await openPage(browser, url + query);
+      const { page, requests } = await openPage(browser, url + query);
       await waitForConversion(page, 0);
       const { text, message } = await shown(page);
       assert.equal(message, `data/${missing}.js を読み込めません${said}`);
       assert.equal(text !== '', keepsText, `${missing}: text ${text}`);
+      if (missing === 'kanji') {
+        // Typing another name does not ask again at every key; converting
+        // it does, once.
+        const again = await convertTyped(page, '鈴木 一郎');
+        assert.equal(again.message, message);
+        const asked = requests.filter((request) => request.endsWith('/data/kanji.js'));
+        assert.equal(asked.length, 2, asked.join('\n'));
+      }
       await page.close();
     } finally {
       fs.rmSync(copy, { recursive: true, force: true });
