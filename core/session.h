@@ -92,9 +92,11 @@ class Session {
   KanjiNameReading ReadingsOf(std::string_view name) const;
 
   // Remembers `reading` (hiragana) for the part `written` (as the name
-  // writes it), which wins from then on, and saves it. Raises Error for a
-  // reading that is not hiragana and FileCreateError when it cannot be
-  // saved (it is used for this run all the same).
+  // writes it), which wins from then on, and saves it with what
+  // readings.txt holds by then. Raises Error for a reading that is not
+  // hiragana, and the file errors when readings.txt cannot be read (it is
+  // then left as it is) or written; the reading is used for this run all
+  // the same.
   void RememberReading(std::u32string_view written, std::u32string_view reading);
   // The reading the user chose or typed for the part `written`, or nothing.
   std::optional<std::u32string> RememberedReading(std::u32string_view written) const {
