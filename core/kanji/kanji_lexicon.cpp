@@ -171,8 +171,10 @@ int KanjiLexicon::CompareKey(std::size_t i, std::string_view rest) const {
   // place, checked but never copied.
   const auto* record =
       reinterpret_cast<const unsigned char*>(bytes_.data() + keys_at_ + i * kKeySize);
-  const std::size_t start = record[0] | record[1] << 8 | record[2] << 16;
-  const std::size_t end = record[kKeySize] | record[kKeySize + 1] << 8 | record[kKeySize + 2] << 16;
+  const auto u24 = [](const unsigned char* bytes) {
+    return std::size_t{bytes[0]} | std::size_t{bytes[1]} << 8 | std::size_t{bytes[2]} << 16;
+  };
+  const std::size_t start = u24(record), end = u24(record + kKeySize);
   if (start > end || end > kana_text_at_ - key_text_at_) Damaged("見出しの範囲が違います");
   const auto* key = reinterpret_cast<const unsigned char*>(bytes_.data() + key_text_at_ + start);
   const auto* wanted = reinterpret_cast<const unsigned char*>(rest.data());
