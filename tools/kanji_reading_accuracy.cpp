@@ -91,10 +91,10 @@ int main(int argc, char** argv) {
     if (arg == "--list") {
       list = true;
     } else if (arg == "--require" && i + 1 < argc) {
-      const std::string spec = argv[++i];
-      const auto eq = spec.find('=');
+      const std::string figure_floor = argv[++i];  // FIGURE=MIN
+      const auto eq = figure_floor.find('=');
       if (eq == std::string::npos) return 2;
-      required[spec.substr(0, eq)] = std::stod(spec.substr(eq + 1));
+      required[figure_floor.substr(0, eq)] = std::stod(figure_floor.substr(eq + 1));
     } else {
       std::cerr << "kanji-reading-accuracy: unknown argument " << arg << "\n";
       return 2;
