@@ -15,14 +15,9 @@ app_dir=$1
 source "$(dirname "$0")/x11_session.sh"
 
 start_xvfb
-watch_root wm 20
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-background+=($!)
-wait_line wm '_NET_SUPPORTING_WM_CHECK' >/dev/null || fail "openbox did not start"
+start_openbox
 
 # --- the user's session: D-Bus, ibus, mozc in hiragana input ----------------
-as_user=()
-[ "$(id -u)" = 0 ] && as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
 mkdir -p "$work/home/.config/mozc"
 cat >"$work/home/.config/mozc/ibus_config.textproto" <<'EOF'
 engines {
@@ -37,20 +32,9 @@ active_on_launch: True
 EOF
 cp -r "$app_dir" "$work/app"
 rm -f "$work/app/hansok.dat" # Unicode, the first pattern
-[ "$(id -u)" = 0 ] && chown -R nobody "$work/home" "$work/app"
-session=(env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" XDG_RUNTIME_DIR="$work/home"
-  DISPLAY="$DISPLAY" ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"}
-  ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"}
-  ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"})
-
-mkfifo "$work/bus"
-chmod 666 "$work/bus"
-"${as_user[@]}" "${session[@]}" dbus-daemon --session --nofork --print-address=3 3>"$work/bus" \
-  >"$work/dbus.log" 2>&1 &
-background+=($!)
-read -r -t 20 bus <"$work/bus" || fail "no D-Bus session"
+[ "$(id -u)" = 0 ] && chown -R nobody "$work/app"
 ibus_address="unix:path=$work/home/ibus"
-run=("${as_user[@]}" "${session[@]}" DBUS_SESSION_BUS_ADDRESS="$bus" IBUS_ADDRESS="$ibus_address")
+start_user_session IBUS_ADDRESS="$ibus_address"
 "${run[@]}" ibus-daemon --panel=disable --emoji-extension=disable --config=disable \
   --address="$ibus_address" >"$work/ibus.log" 2>&1 &
 background+=($!)

@@ -14,10 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x11_session.sh"
 
 start_xvfb
-watch_root wm 20
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-background+=($!)
-wait_line wm '_NET_SUPPORTING_WM_CHECK' >/dev/null || fail "openbox did not start"
+start_openbox
 
 start_accessible_session
 cp -r "$app_dir" "$work/app"

@@ -21,10 +21,7 @@ source "$(dirname "$0")/x11_session.sh"
 
 start_xvfb
 export QT_QPA_PLATFORM=xcb
-watch_root wm 20
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-background+=($!)
-wait_line wm '_NET_SUPPORTING_WM_CHECK' >/dev/null || fail "openbox did not start"
+start_openbox
 
 # --- the program, in a folder its user cannot write to ------------------------
 cp -r "$app_dir" "$work/app"

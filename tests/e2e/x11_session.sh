@@ -4,8 +4,8 @@
 #
 # The sourcing script sets nothing beforehand; it gets $work, `background`
 # (pids killed on exit), fail, hex_of, wait_exit, start_xvfb, watch, wait_line,
-# watch_root, window_listed, activate, window_named, property_of and
-# start_accessible_session.
+# watch_root, window_listed, activate, window_named, property_of,
+# start_openbox, start_user_session and start_accessible_session.
 
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -139,19 +139,28 @@ watch_root() {
   fail "the event watch did not start (DISPLAY=$DISPLAY: $(xdpyinfo 2>&1 | head -n 1); xev: $(cat "$work/xev.err"))"
 }
 
-# start_accessible_session: a desktop session of an unprivileged user
-# (nobody when run as root) with a home of its own in $work/home, a D-Bus
-# session and the accessibility bus screen readers use (at-spi2-core). Sets
-# `run`, the command prefix that runs a command in that session. Qt is told
-# a screen reader runs, so it answers on that bus.
-start_accessible_session() {
+# start_openbox: the window manager on the display, up once it has claimed
+# the screen.
+start_openbox() {
+  watch_root wm 20
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  background+=($!)
+  wait_line wm '_NET_SUPPORTING_WM_CHECK' >/dev/null || fail "openbox did not start"
+}
+
+# start_user_session [NAME=VALUE ...]: a desktop session of an unprivileged
+# user (nobody when run as root) with a home of its own in $work/home (kept
+# if it is there already) and a D-Bus session, the arguments added to its
+# environment. Sets `run`, the command prefix that runs a command in that
+# session.
+start_user_session() {
   local as_user=() session bus
   [ "$(id -u)" = 0 ] && as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
   mkdir -p "$work/home"
   chmod 700 "$work/home"
-  [ "$(id -u)" = 0 ] && chown nobody "$work/home"
+  [ "$(id -u)" = 0 ] && chown -R nobody "$work/home"
   session=(env -i PATH="$PATH" LANG=C.UTF-8 HOME="$work/home" XDG_RUNTIME_DIR="$work/home"
-    DISPLAY="$DISPLAY" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    DISPLAY="$DISPLAY" "$@"
     ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"}
     ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"}
     ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"})
@@ -162,6 +171,13 @@ start_accessible_session() {
   background+=($!)
   read -r -t 20 bus <"$work/bus" || fail "no D-Bus session"
   run=("${as_user[@]}" "${session[@]}" DBUS_SESSION_BUS_ADDRESS="$bus")
+}
+
+# start_accessible_session: start_user_session with the accessibility bus
+# screen readers use (at-spi2-core). Qt is told a screen reader runs, so it
+# answers on that bus.
+start_accessible_session() {
+  start_user_session QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   "${run[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
   background+=($!)
   "${run[@]}" timeout 20 gdbus wait --session org.a11y.Bus ||
