@@ -9,42 +9,25 @@
 #include <system_error>
 
 #include "core/io/error.h"
+#include "core/io/regular_file.h"
 
 namespace sorane {
 namespace {
 
 class ReadOnlyFile {
  public:
-  // Non-blocking, so that a FIFO in a data file's place cannot hang the
-  // program before it is refused.
-  explicit ReadOnlyFile(const std::filesystem::path& path)
-      : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
-    if (fd_ < 0) throw FileOpenError(path_.string());
-    struct stat status {};
-    if (::fstat(fd_, &status) != 0) {
-      ::close(fd_);
-      throw FileOpenError(path_.string());
-    }
-    if (!S_ISREG(status.st_mode)) {
-      ::close(fd_);
-      throw FileNotRegularError(path_.string());
-    }
-    size_ = static_cast<std::size_t>(status.st_size);
-  }
-  ~ReadOnlyFile() { ::close(fd_); }
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+  explicit ReadOnlyFile(const std::filesystem::path& path) : path_(path), file_(path) {}
 
-  std::size_t Size() const { return size_; }
+  std::size_t Size() const { return file_.size(); }
 
   // Up to `max_bytes` bytes from the current position, fewer at the end.
   std::string Read(std::size_t max_bytes) {
     std::string content;
-    content.resize(std::min(max_bytes, size_));
+    content.resize(std::min(max_bytes, file_.size()));
     std::size_t filled = 0;
     while (filled < max_bytes) {
       if (filled == content.size()) content.resize(std::min(max_bytes, filled + kChunk));
-      const ssize_t got = ::read(fd_, content.data() + filled, content.size() - filled);
+      const ssize_t got = ::read(file_.fd(), content.data() + filled, content.size() - filled);
       if (got > 0) {
         filled += static_cast<std::size_t>(got);
       } else if (got == 0) {
@@ -62,8 +45,7 @@ class ReadOnlyFile {
   static constexpr std::size_t kChunk = std::size_t{64} * 1024;
 
   const std::filesystem::path& path_;
-  int fd_;
-  std::size_t size_ = 0;
+  RegularFile file_;
 };
 
 // Writes all of `bytes` to `fd`, false when a write fails or takes nothing.

@@ -7,7 +7,7 @@
 
 #include "core/io/error.h"
 #include "core/io/little_endian.h"
-#include "core/kanji/mapped_file.h"
+#include "core/io/mapped_file.h"
 #include "core/text/utf8_text.h"
 
 namespace sorane {

@@ -12,7 +12,8 @@ namespace sorane {
 class MappedFile {
  public:
   // Maps the regular file at `path`, which may hold at most `max_bytes`.
-  // Raises FileOpenError, FileNotRegularError or FileTooLargeError.
+  // Raises FileMissingError when nothing is there, FileOpenError,
+  // FileNotRegularError or FileTooLargeError.
   MappedFile(const std::filesystem::path& path, std::size_t max_bytes);
   ~MappedFile();
   MappedFile(const MappedFile&) = delete;
