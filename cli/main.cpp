@@ -120,9 +120,9 @@ class Converter {
   // Candidates listed for a name, at most.
   static constexpr std::size_t kListedReadings = 20;
 
-  void WriteReading(const sorane::KanjiNameText& reading) {
-    session_.ConvertReading(reading, conversion_);
-    out_.Line() += reading.text;
+  void WriteReading(sorane::KanjiNameText reading) {
+    session_.ConvertReading(std::move(reading), conversion_);
+    out_.Line() += conversion_.read_as;
     out_.Line() += '\t';
     sorane::cli::AppendFormatted(conversion_.codes, options_.format, session_.CodeTable(),
                                  out_.Line());

@@ -47,8 +47,9 @@ void Session::ConvertName(std::string_view name, NameConversion& out) const {
       [this]() -> const KanjiLexicon& { return Kanji(); }, remembered_, out);
 }
 
-void Session::ConvertReading(const KanjiNameText& reading, NameConversion& out) const {
-  ConvertKanjiNameText(reading, dictionary_, ConversionOptions{official_spelling_, &lexicon_}, out);
+void Session::ConvertReading(KanjiNameText reading, NameConversion& out) const {
+  ConvertKanjiNameText(std::move(reading), dictionary_,
+                       ConversionOptions{official_spelling_, &lexicon_}, out);
 }
 
 KanjiNameReading Session::ReadingsOf(std::string_view name) const {

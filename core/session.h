@@ -76,8 +76,9 @@ class Session {
   // allocates little per name.
   void ConvertName(std::string_view name, NameConversion& out) const;
   // Converts the text a name in kanji was read into (see KanjiNameText) in
-  // the current spelling, its pieces kept apart.
-  void ConvertReading(const KanjiNameText& reading, NameConversion& out) const;
+  // the current spelling, its pieces kept apart; the text, its notes and
+  // unknown parts go to `out` with the codes.
+  void ConvertReading(KanjiNameText reading, NameConversion& out) const;
   // The codes of ConvertName alone.
   CodeList Convert(std::string_view name) const { return ConvertName(name).codes; }
 

@@ -92,14 +92,18 @@ void MainWindow::convertName() {
 
 void MainWindow::ShowConversion(const std::string& name, bool again) {
   LoadLexiconOnFirstOfficialUse();
-  NameConversion conversion = session_.ConvertName(name);
+  NameConversion conversion;
   std::vector<PartChoice> parts;
   QString reading_used;
   if (NameHasKanji(name)) {
+    // Read once, for the lists and the conversion alike.
     const KanjiNameReading reading = session_.ReadingsOf(name);
     parts = PartChoices(reading, session_);
+    session_.ConvertReading(KanjiNameToText(reading), conversion);
     // What was converted, rather than the kanji as typed.
-    reading_used = QStringLiteral("読み: ") + QString::fromStdString(KanjiNameToText(reading).text);
+    reading_used = QStringLiteral("読み: ") + QString::fromStdString(conversion.read_as);
+  } else {
+    session_.ConvertName(name, conversion);
   }
   // Nothing can fail from here: the window changes only now.
   converted_name_ = name;

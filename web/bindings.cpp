@@ -121,7 +121,7 @@ class PageCore {
                               .new_(emscripten::typed_memory_view(conversion.codes.size(),
                                                                   conversion.codes.data())));
       result.set("reading",
-                 sorane::ReadingOf(sorane::NameHasKanji(name) ? KanjiNameText(name) : name));
+                 sorane::ReadingOf(sorane::NameHasKanji(name) ? conversion.read_as : name));
       result.set("notes", ArrayOf(conversion.notes));
       result.set("unknown", sorane::UnknownPartsMessage(conversion.unknown));
       result.set("dropped", sorane::DroppedMessage(conversion.dropped));
@@ -237,13 +237,6 @@ class PageCore {
                           ") が読み込まれていません");
     }
     return *kanji_;
-  }
-
-  // The text ConvertAnyName converts for a name in kanji: its best
-  // reading, a part no source knows left out, a part without kanji as
-  // written (romaji, say, which the reading then reads).
-  std::string KanjiNameText(const std::string& name) const {
-    return sorane::KanjiNameToText(sorane::ReadNameInKanji(Kanji(), remembered_, name, 1)).text;
   }
 
   sorane::KanaDictionary dictionary_;

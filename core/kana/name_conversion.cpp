@@ -169,6 +169,7 @@ void ConvertName(std::string_view name, const KanaDictionary& dictionary,
   out.dropped.clear();
   out.unknown.clear();
   out.notes.clear();
+  out.read_as.clear();
   thread_local std::vector<NameItem> items;  // their storage serves every name
   try {
     // The default spelling keeps a katakana the dictionary has a row for as

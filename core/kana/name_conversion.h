@@ -34,6 +34,9 @@ struct NameConversion {
   // that stands (a part read one way of several, with the others).
   std::vector<std::string> unknown;
   std::vector<std::string> notes;
+  // A name in kanji: the text it was read into and converted (see
+  // KanjiNameText); empty for any other name.
+  std::string read_as;
 };
 
 struct ConversionOptions {

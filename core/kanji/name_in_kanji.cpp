@@ -84,6 +84,9 @@ KanjiNameReading ReadNameInKanji(const KanjiLexicon& lexicon, const RememberedRe
   return reading;
 }
 
+namespace {
+
+// The note for `part`, read `chosen` of several readings: the others listed.
 std::string AmbiguousNote(const KanjiNamePart& part, const KanaReading& chosen) {
   // Written in place into room enough for the longest note: a conversion
   // writes one for every uncertain part, so it must cost little.
@@ -119,8 +122,6 @@ std::string AmbiguousNote(const KanjiNamePart& part, const KanaReading& chosen) 
   note.resize(static_cast<std::size_t>(at - note.data()));
   return note;
 }
-
-namespace {
 
 // Appends `reading` to `out`, noting where its pieces begin.
 void AppendReading(const KanaReading& reading, KanjiNameText& out) {
@@ -177,10 +178,13 @@ KanjiNameText KanjiNameToText(const KanjiNameReading& reading) {
   return out;
 }
 
-void ConvertKanjiNameText(const KanjiNameText& text, const KanaDictionary& dictionary,
+void ConvertKanjiNameText(KanjiNameText text, const KanaDictionary& dictionary,
                           ConversionOptions options, NameConversion& out) {
   options.piece_starts = text.piece_starts;
   ConvertName(text.text, dictionary, options, out);
+  out.read_as = std::move(text.text);
+  out.unknown = std::move(text.unknown);
+  out.notes = std::move(text.notes);
 }
 
 void ConvertAnyName(std::string_view name, const KanaDictionary& dictionary,
@@ -193,11 +197,9 @@ void ConvertAnyName(std::string_view name, const KanaDictionary& dictionary,
   }
   // A part's other readings are listed in a note, a few of them.
   constexpr std::size_t kReadingsForNotes = kListedOthers + 1;
-  KanjiNameText text =
-      KanjiNameToText(ReadNameInKanji(kanji(), remembered, name, kReadingsForNotes));
-  ConvertKanjiNameText(text, dictionary, options, out);
-  out.unknown = std::move(text.unknown);
-  out.notes = std::move(text.notes);
+  ConvertKanjiNameText(
+      KanjiNameToText(ReadNameInKanji(kanji(), remembered, name, kReadingsForNotes)), dictionary,
+      options, out);
 }
 
 }  // namespace sorane

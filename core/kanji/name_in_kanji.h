@@ -59,11 +59,9 @@ void ConvertAnyName(std::string_view name, const KanaDictionary& dictionary,
                     const std::function<const KanjiLexicon&()>& kanji,
                     const RememberedReadings& remembered, NameConversion& out);
 
-// Converts the text a name in kanji was read into, its pieces kept apart.
-void ConvertKanjiNameText(const KanjiNameText& text, const KanaDictionary& dictionary,
+// Converts the text a name in kanji was read into, its pieces kept apart;
+// the text itself, its notes and unknown parts go to `out` with the codes.
+void ConvertKanjiNameText(KanjiNameText text, const KanaDictionary& dictionary,
                           ConversionOptions options, NameConversion& out);
-
-// The note for `part`, read `chosen` of several readings: the others listed.
-std::string AmbiguousNote(const KanjiNamePart& part, const KanaReading& chosen);
 
 }  // namespace sorane

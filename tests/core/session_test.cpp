@@ -76,6 +76,10 @@ TEST_F(SessionTest, NamesInKanji) {
   const NameConversion unknown = session.ConvertName("堀内 汰門");
   EXPECT_EQ(unknown.unknown, std::vector<std::string>{"汰門"});
   EXPECT_EQ(unknown.codes, session.Convert("ほりうち "));
+  EXPECT_EQ(unknown.read_as, "ほりうち ");  // what was converted, the unknown part left out
+  NameConversion reused = session.ConvertName("山田 太郎");
+  session.ConvertName("やまだ", reused);
+  EXPECT_EQ(reused.read_as, "");  // a name without kanji is read as it stands
   session.RememberReading(U"汰門", U"たもん");
   EXPECT_TRUE(session.ConvertName("堀内 汰門").unknown.empty());
 
